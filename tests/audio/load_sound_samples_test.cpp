@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/sox_files.h"
+#include "host/file_test_support.h"
 
 namespace {
 

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound_formats.h"
-#include "host/file_test_support.h"
+#include "support/file_contents.h"
+#include "support/temp_folder.h"
+#include "support/wav_bytes.h"
 
 // Runs a shell command quietly; false when it fails.
 inline bool RunTool(const std::string& command) {
@@ -37,9 +39,7 @@ inline DecodedSound DecodeWith(DecodedSound (*reader)(std::FILE*),
 }
 
 inline std::string Le32(std::uint32_t value) {
-  std::string bytes(4, '\0');
-  for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i));
-  return bytes;
+  return LittleEndian(value, 4);
 }
 
 inline std::string Chunk(const std::string& id, const std::string& content) {

@@ -6,19 +6,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "support/file_contents.h"
 #include "support/process.h"
 #include "support/x_display.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::stringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
-  return text.str();
-}
 
 // A fresh working directory with the generated data folder, entered for the test's length.
 class FreshWorkDir {
@@ -64,7 +57,7 @@ TEST(GameBinary, AnIconifySavesANewInstallAndTheNextStartLoadsIt) {
     display.Run("xdotool windowminimize --sync " + window);
     ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(stateFile); }, 10.0));
     usleep(300 * 1000);
-    EXPECT_EQ(ReadFile(stateFile), NewInstallState());
+    EXPECT_EQ(ReadFileBytes(stateFile), NewInstallState());
     display.Run("xdotool windowactivate --sync " + window);
     display.RequestClose(window);
     EXPECT_EQ(game.WaitExit(10.0), 0);

@@ -10,13 +10,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/file_contents.h"
 #include "support/process.h"
 #include "support/x_display.h"
 
@@ -28,24 +27,6 @@ constexpr int kHeight = 480;
 struct Colour {
   int red, green, blue;
 };
-
-std::vector<std::string> SplitFields(const std::string& text) {
-  std::vector<std::string> fields(1);
-  for (char c : text) {
-    if (c == '|') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::stringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
-}
 
 void Pause(double seconds) {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -226,7 +207,7 @@ TEST_F(GameSystem, AWholeGameEndsInBothTablesIsSavedAndLoadsAgain) {
     run.Screenshot("game-over");
     Pause(2.5);
     run.Screenshot("title-after-game");
-    const std::vector<std::string> fields = SplitFields(ReadFile(StateFile()));
+    const std::vector<std::string> fields = SplitFields(ReadFileBytes(StateFile()));
     ASSERT_EQ(fields.size(), 99u);
     // The first top score and the latest recent score of the table in play.
     EXPECT_NE(fields[56], "0");

@@ -14,23 +14,8 @@
 #include "framework/app_globals.h"
 #include "support/child_process.h"
 #include "support/data_files.h"
+#include "support/file_contents.h"
 #include "support/game_driver.h"
-
-namespace {
-
-std::vector<std::string> SplitFields(const std::string& text) {
-  std::vector<std::string> fields(1);
-  for (char c : text) {
-    if (c == '|') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
-}  // namespace
 
 TEST(Update, ThePointerIsTakenInGameUnitsAndAPressReportsNoMovement) {
   GameDriver game({.width = 1280, .height = 720});  // two pixels per unit

@@ -4,19 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "support/file_contents.h"
 #include "support/process.h"
 #include "support/x_display.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::stringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
-}
 
 // The event-log application on its own display, logging into a temporary file.
 class EventLogRun : public testing::Test {
@@ -43,7 +37,7 @@ class EventLogRun : public testing::Test {
   // The log without the per-update and per-frame lines.
   std::vector<std::string> Events() const {
     std::vector<std::string> events;
-    std::istringstream lines(ReadFile(logPath));
+    std::istringstream lines(ReadFileBytes(logPath));
     for (std::string line; std::getline(lines, line);) {
       if (line != "update" && line != "render") events.push_back(line);
     }
@@ -51,7 +45,7 @@ class EventLogRun : public testing::Test {
   }
   std::vector<std::string> Lines() const {
     std::vector<std::string> all;
-    std::istringstream lines(ReadFile(logPath));
+    std::istringstream lines(ReadFileBytes(logPath));
     for (std::string line; std::getline(lines, line);) all.push_back(line);
     return all;
   }

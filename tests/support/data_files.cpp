@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
 #include <stb_image_write.h>
+
+#include "support/file_contents.h"
+#include "support/wav_bytes.h"
 
 namespace {
 
@@ -15,10 +17,6 @@ std::string DataPath(const std::string& name) {
   const std::filesystem::path path = std::filesystem::path("data") / name;
   std::filesystem::create_directories(path.parent_path());
   return path.string();
-}
-
-void PutLittleEndian(std::string& bytes, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
@@ -37,20 +35,7 @@ void WritePicture(const std::string& name, int width, int height, unsigned colou
 }
 
 void WriteSound(const std::string& name, double seconds) {
-  constexpr std::uint32_t kHertz = 22050;
-  const auto dataBytes = static_cast<std::uint32_t>(seconds * kHertz) * 2;
-  std::string bytes = "RIFF";
-  PutLittleEndian(bytes, 36 + dataBytes, 4);
-  bytes += "WAVEfmt ";
-  PutLittleEndian(bytes, 16, 4);
-  PutLittleEndian(bytes, 1, 2);  // PCM
-  PutLittleEndian(bytes, 1, 2);  // mono
-  PutLittleEndian(bytes, kHertz, 4);
-  PutLittleEndian(bytes, kHertz * 2, 4);
-  PutLittleEndian(bytes, 2, 2);
-  PutLittleEndian(bytes, 16, 2);
-  bytes += "data";
-  PutLittleEndian(bytes, dataBytes, 4);
-  bytes.append(dataBytes, '\0');
-  std::ofstream(DataPath(name), std::ios::binary) << bytes;
+  constexpr int kHertz = 22050;
+  const std::string silence(static_cast<size_t>(seconds * kHertz) * 2, '\0');
+  WriteFileBytes(DataPath(name), CanonicalWav(1, 16, kHertz, silence));
 }

@@ -6,14 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "audio/audio_engine.h"
 #include "framework/app_globals.h"
 #include "framework/draw_list.h"
 #include "graphics/graphics_context.h"
+#include "support/file_contents.h"
 
 namespace {
 
@@ -201,11 +200,9 @@ bool GameDriver::StateFileExists() const {
 }
 
 std::string GameDriver::ReadStateFile() const {
-  std::ifstream file(workDir + "/" + kStateFile, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return ReadFileBytes(workDir + "/" + kStateFile);
 }
 
 void GameDriver::WriteStateFile(const std::string& bytes) const {
-  std::ofstream file(workDir + "/" + kStateFile, std::ios::binary);
-  file << bytes;
+  WriteFileBytes(workDir + "/" + kStateFile, bytes);
 }

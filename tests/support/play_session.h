@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_contents.h"
 #include "support/game_driver.h"
 
 // Starts a game with the fire key on the title screen. The game is then in state 10 and its
@@ -82,17 +83,4 @@ inline int GeneratorSteps(std::uint32_t from, std::uint32_t to) {
     from = from * 1664525u + 1013904223u;
   }
   return -1;
-}
-
-// The fields of the saved-state string, cut at every "|".
-inline std::vector<std::string> SplitFields(const std::string& text) {
-  std::vector<std::string> fields(1);
-  for (char c : text) {
-    if (c == '|') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
 }

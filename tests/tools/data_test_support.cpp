@@ -6,8 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 CommandResult RunCommand(const std::string& command) {
   CommandResult result;
@@ -24,11 +22,6 @@ CommandResult RunCommand(const std::string& command) {
 
 std::string Quoted(const std::filesystem::path& path) {
   return "'" + path.string() + "'";
-}
-
-std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 Rgba LoadRgba(const std::filesystem::path& path) {

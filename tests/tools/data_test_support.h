@@ -17,8 +17,6 @@ struct CommandResult {
 CommandResult RunCommand(const std::string& command);
 std::string Quoted(const std::filesystem::path& path);
 
-std::vector<unsigned char> ReadBytes(const std::filesystem::path& path);
-
 // A decoded picture as 8-bit RGBA, empty when it cannot be decoded.
 struct Rgba {
   int width = 0;

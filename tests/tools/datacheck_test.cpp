@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "asset_table.h"
 #include "data_test_support.h"
+#include "support/file_contents.h"
+#include "support/wav_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -37,21 +38,9 @@ void Truncate(const fs::path& path, std::uintmax_t size) {
   fs::resize_file(path, size);
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A canonical WAV header and data for 24-bit mono samples: readable, but not playable.
 std::string TwentyFourBitWav() {
-  auto le = [](std::uint32_t v, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-  };
-  const std::string data(300, '\0');
-  return "RIFF" + le(36 + data.size(), 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) + le(1, 2) +
-         le(44100, 4) + le(44100 * 3, 4) + le(3, 2) + le(24, 2) + "data" + le(data.size(), 4) +
-         data;
+  return CanonicalWav(1, 24, 44100, std::string(300, '\0'));
 }
 
 }  // namespace
@@ -104,7 +93,7 @@ TEST(DataCheck, NamesEachBrokenFile) {
   fs::copy_file(dir / "bg-hd2.png", dir / "bg-hd.png", fs::copy_options::overwrite_existing);
   ASSERT_TRUE(stbi_write_png((dir / "vorla_font.png").c_str(), 770, 10, 4, pixels, 770 * 4));
   Truncate(dir / "sfx/003.wav", 100);
-  WriteFile(dir / "sfx/007.wav", TwentyFourBitWav());
+  WriteFileBytes(dir / "sfx/007.wav", TwentyFourBitWav());
   fs::remove(dir / "sfx/098.wav");
 
   const CommandResult run = RunChecker(Quoted(dir));

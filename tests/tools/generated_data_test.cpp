@@ -10,6 +10,7 @@
 
 #include "asset_table.h"
 #include "data_test_support.h"
+#include "support/file_contents.h"
 
 namespace fs = std::filesystem;
 
@@ -148,7 +149,7 @@ TEST(GeneratedData, IsTheSameOnEveryRun) {
   for (const auto& entry : fs::recursive_directory_iterator(kData)) {
     if (!entry.is_regular_file()) continue;
     const fs::path relative = fs::relative(entry.path(), kData);
-    EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(again.Path() / relative)) << relative;
+    EXPECT_EQ(ReadFileBytes(entry.path()), ReadFileBytes(again.Path() / relative)) << relative;
     ++files;
   }
   int written = 0;
