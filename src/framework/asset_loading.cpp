@@ -168,7 +168,8 @@ void c_MyApp::DrawLoadingScreen() {
   const float height = g_screenHeight;
   BeginDrawList(40, 40, 80, 1);
   const int size = TruncToInt(std::min(width, height));
-  const float radius = static_cast<float>(size / 4);
+  // Only the side is cut to whole units; its quarter keeps its fraction.
+  const float radius = static_cast<float>(size) / 4;
   // Kept within whole turns of every dot, so the count never runs out of range.
   spinnerAngle = (spinnerAngle + 16) % (16 * 360);
   for (int i = 0; i <= 10; ++i) {

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
+#include "framework/app_globals.h"
 #include "support/data_files.h"
 #include "support/game_driver.h"
 
@@ -37,6 +41,76 @@ TEST(AssetLoading, TakesTwentyFiveUpdatesEachShowingTheLoadingScreen) {
   game.RunUpdates(1);
   EXPECT_EQ(game.app().gameState, 1);
   EXPECT_TRUE(game.DrawCommands().front().IsImage(99));  // the title screen's backdrop
+}
+
+TEST(AssetLoading, TheLoadingScreenTurnsTwoRingsOfDotsAroundTheLogo) {
+  struct Case {
+    float width, height;
+    float radius;  // a quarter of the smaller side, that side cut to whole units first
+  };
+  // Sides that are no multiple of 4 put the dots at a fractional radius.
+  const Case cases[] = {{640, 480, 120},
+                        {640, 481, 120.25f},
+                        {640, 482.7f, 120.5f},
+                        {643, 999, 160.75f},
+                        {1203.5f, 480, 120}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    GameDriver game;
+    game.Start();
+    c_MyApp& app = game.app();
+    app.spinnerAngle = 96;
+    g_screenWidth = c.width;
+    g_screenHeight = c.height;
+    app.DrawLoadingScreen();
+    EXPECT_EQ(app.spinnerAngle, 112);
+    EXPECT_EQ(app.clearRed, 40);
+    EXPECT_EQ(app.clearBlue, 80);
+    EXPECT_EQ(app.clearAlpha, 1);
+    const std::vector<DrawCommand> list = game.DrawCommands();
+    ASSERT_EQ(list.size(), 25u);
+    const float centreX = c.width / 2;
+    const float centreY = c.height / 2;
+    // Light dots from list[0], dark dots from list[14]; alpha grows with i, so the brightest dot
+    // leads the turn, and the light ring runs half a turn ahead of the dark one.
+    for (int ring = 0; ring < 2; ++ring) {
+      for (int i = 0; i <= 10; ++i) {
+        SCOPED_TRACE(testing::Message() << "ring " << ring << " dot " << i);
+        const DrawCommand& dot = list[static_cast<size_t>(ring == 0 ? i : 14 + i)];
+        const double theta = (112 + 16 * i + (ring == 0 ? 180 : 0)) * std::numbers::pi / 180;
+        ASSERT_TRUE(dot.IsOval());
+        EXPECT_NEAR(dot.x, centreX + c.radius * std::sin(theta), 1e-3);
+        EXPECT_NEAR(dot.y, centreY - c.radius * std::cos(theta), 1e-3);
+        EXPECT_EQ(dot.width, 8);
+        EXPECT_EQ(dot.height, 8);
+        EXPECT_EQ(dot.red, ring == 0 ? 250 : 50);
+        EXPECT_EQ(dot.blue, ring == 0 ? 250 : 50);
+        EXPECT_FLOAT_EQ(dot.alpha, static_cast<float>(i) / 10);
+      }
+    }
+    const float size = std::trunc(std::min(c.width, c.height));
+    const DrawCommand& disc = list[11];
+    EXPECT_TRUE(disc.IsOval());
+    EXPECT_FLOAT_EQ(disc.x, centreX);
+    EXPECT_FLOAT_EQ(disc.width, 0.3f * size);
+    EXPECT_EQ(disc.green, 255);
+    EXPECT_EQ(disc.blue, 0);
+    EXPECT_FLOAT_EQ(disc.alpha, 0.8f);
+    const DrawCommand& band = list[12];
+    EXPECT_TRUE(band.IsRect());
+    EXPECT_EQ(band.x, 0);
+    EXPECT_FLOAT_EQ(band.y, 0.4f * c.height);
+    EXPECT_FLOAT_EQ(band.width, c.width);
+    EXPECT_FLOAT_EQ(band.height, 0.2f * c.height);
+    EXPECT_EQ(band.green, 160);
+    EXPECT_FLOAT_EQ(band.alpha, 0.7f);
+    const DrawCommand& logo = list[13];
+    EXPECT_TRUE(logo.IsImage(93));
+    EXPECT_FLOAT_EQ(logo.y, 0.48f * c.height);
+    EXPECT_EQ(logo.width, 1);  // the draw state is reset: scale 1, white, opaque
+    EXPECT_EQ(logo.red, 255);
+    EXPECT_EQ(logo.alpha, 1);
+  }
 }
 
 TEST(AssetLoading, TheDetailLevelPicksTheFilesAndTheirFrameSizes) {
