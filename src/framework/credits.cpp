@@ -117,14 +117,15 @@ void DrawScrollingText(c_MyApp& app, const Card& card) {
     app.creditsLine += 1;
   }
   for (int j = -3; j <= 4; ++j) {
-    const float offset = kLineSpacing * static_cast<float>(j) + app.creditsScroll;
-    const float t = offset / 40;
+    const float step = kLineSpacing * static_cast<float>(j);
+    const float t = (step + app.creditsScroll) / 40;
     const float u = std::clamp(std::fabs(t) - 0.3f, 0.0f, 1.0f);
     app.SetDrawAlpha(1 - u);
     int line = (app.creditsLine + j) % kCycledLines;
     if (line < 0) line += kCycledLines;
-    app.DrawBitmapText(card.width / 2 + 24, card.height / 2 - 24 * card.fold + offset,
-                       g_creditsLines[line], 0.8f, 0.8f);
+    // Summed from the left: grouping the line step with the scroll first rounds differently.
+    const float y = card.height / 2 - 24 * card.fold + step + app.creditsScroll;
+    app.DrawBitmapText(card.width / 2 + 24, y, g_creditsLines[line], 0.8f, 0.8f);
   }
 }
 

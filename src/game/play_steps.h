@@ -46,7 +46,8 @@ enum SparkField {
 };
 
 // The trail: points 4 floats apart (x, y, hue); the last point is the ship. Only the even
-// points from kFirstDrawnSegment * 2 + 398 to the ship are drawn and catch enemies.
+// points from trailFirstSegment * 2 + 398 to the ship are drawn; the same points short of the
+// ship catch enemies (the ship's own point is tested as the ship).
 constexpr int kTrailPoints = 501;
 constexpr int kTrailStride = 4;
 constexpr int kShipPoint = kTrailPoints - 1;

@@ -2,6 +2,7 @@
 // opens, the touch that opened it, closing by a touch, and the scrolling text's cycle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -146,4 +147,33 @@ TEST(Credits, TheTextRepeatsAfterThirtyEightLines) {
     game.RunUpdates(1);
     for (const auto& [place, line] : TextLines(game)) ASSERT_NE(line, "End");
   }
+}
+
+TEST(Credits, ALineIsPlacedBySummingItsTermsFromTheLeft) {
+  GameDriver game;
+  OpenCredits(game);
+  c_MyApp& app = game.app();
+  // Fold 8 at 480 high: 240 - 24 * 8 - 16 * 3 is 0, so the top line sits exactly at the scroll
+  // offset. Adding the line step to the scroll first would round it off by a bit.
+  app.creditsSlide = 22;
+  app.creditsScroll = 0;
+  app.creditsLine = 4;  // line 1 at the top place
+  game.Update();
+  const float y = app.creditsScroll;
+  ASSERT_EQ(y, -0.3f);
+  const std::vector<DrawCommand> drawn = game.DrawCommands();
+  app.BeginDrawList(0, 0, 0, 0);
+  app.DrawBitmapText(640.0f / 2 + 24, y, g_creditsLines[1], 0.8f, 0.8f);
+  const std::vector<DrawCommand> expected = game.DrawCommands();
+  int glyphs = 0;
+  for (const DrawCommand& glyph : expected) {
+    if (!glyph.IsImage(app.fontImageId)) continue;
+    ++glyphs;
+    const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const DrawCommand& c) {
+      return c.IsImage(app.fontImageId) && c.frame == glyph.frame && c.x == glyph.x &&
+             c.y == glyph.y;
+    });
+    EXPECT_TRUE(found) << "glyph " << glyph.frame << " at " << glyph.x << "," << glyph.y;
+  }
+  EXPECT_EQ(glyphs, 7);  // "A Game by" without its spaces
 }

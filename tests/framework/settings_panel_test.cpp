@@ -156,6 +156,30 @@ TEST(SettingsPanel, TheKeyboardSelectsAButtonAndTheSoundButtonClicksOnlyWhenTurn
   EXPECT_EQ(app.menuSlide, -1);
 }
 
+TEST(SettingsPanel, FireOnTheEndGameButtonActsAsItsTouch) {
+  GameDriver game;
+  StartQuietGame(game);
+  c_MyApp& app = game.app();
+  OpenPanelFully(game);
+  HoldKey(game, 38);  // up to the end-game button
+  ASSERT_EQ(app.cursorRow, -1);
+  const int cursor = app.sfxChannelCursor;
+  game.KeyDown(32);
+  game.RunUpdates(1);
+  EXPECT_EQ(app.shipDestroyed, 1);
+  EXPECT_EQ(app.menuOpen, 0);
+  EXPECT_EQ(app.menuOffset, -64);
+  EXPECT_EQ(app.menuSlide, -1);
+  EXPECT_EQ(app.controlLatch, 1);
+  // Like the touch it stands for, it also takes the touch latch.
+  EXPECT_EQ(app.touchLatch, 1);
+  ASSERT_EQ(app.sfxChannelCursor, cursor + 1);
+  float pitch = 0;
+  alGetSourcef(g_audioDevice->channelRecords[app.sfxChannelCursor].source, AL_PITCH, &pitch);
+  EXPECT_EQ(pitch, 0.5f);
+  game.KeyUp(32);
+}
+
 TEST(SettingsPanel, AStoredBlurOfFiveShowsAsOnAndIsStoredAsThree) {
   GameDriver game;
   // Settings only: move speed 4, blur 5, sound on, and their checksum.
