@@ -76,10 +76,10 @@ void FlushDiscardedBuffers(ChannelRecord* channels) {
   std::vector<ALuint>& discarded = DiscardedBuffers();
   if (discarded.empty()) return;
   for (int i = 0; i < gxtkAudio::kChannelCount; ++i) {
-    ChannelRecord& channel = channels[i];
-    if (channel.state != kStopped && SourceState(channel.source) == AL_STOPPED) {
-      alSourcei(channel.source, AL_BUFFER, 0);
-    }
+    // Channels already marked stopped are included: their sources keep the last buffer
+    // attached, which would otherwise hold it until the channel plays again.
+    const ALuint source = channels[i].source;
+    if (source != 0 && SourceState(source) == AL_STOPPED) alSourcei(source, AL_BUFFER, 0);
   }
   std::erase_if(discarded, [](ALuint buffer) {
     // Clear an error left by an earlier call, so that it cannot keep a deleted name listed:

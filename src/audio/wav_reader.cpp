@@ -1,5 +1,5 @@
 // RIFF WAVE reader for uncompressed PCM. The format chunk must be the first chunk; the chunks
-// after it are taken back to back up to the first "data" chunk, whose content is the PCM.
+// after it are scanned up to the first "data" chunk, whose content is the PCM.
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -63,6 +63,18 @@ class ChunkReader {
     return true;
   }
 
+  // RIFF pads a chunk of odd size with one zero byte, but not every writer does. A chunk id
+  // never starts with a zero byte, so a zero here is the pad and anything else the next chunk.
+  void SkipPadAfter(std::uint32_t chunkSize) {
+    if (chunkSize % 2 == 0 || remaining == 0) return;
+    const int next = std::fgetc(file);
+    if (next == 0) {
+      --remaining;
+    } else if (next != EOF) {
+      std::ungetc(next, file);
+    }
+  }
+
  private:
   std::FILE* file;
   std::uint64_t remaining = 0;
@@ -94,7 +106,10 @@ bool ReadFormatChunk(ChunkReader& reader, PcmFormat& pcm) {
   pcm.hertz = static_cast<int>(hertz);
   // Without channels or with samples under one byte there are no frames to count.
   if (pcm.channels == 0 || pcm.format == 0) return false;
-  return chunkSize <= kFormatFieldBytes || reader.Skip(chunkSize - kFormatFieldBytes);
+  if (chunkSize <= kFormatFieldBytes) return true;
+  if (!reader.Skip(chunkSize - kFormatFieldBytes)) return false;
+  reader.SkipPadAfter(chunkSize);
+  return true;
 }
 
 // The content of the first "data" chunk in a buffer from malloc, or null.
@@ -105,6 +120,7 @@ void* ReadDataChunk(ChunkReader& reader, std::uint32_t& dataSize) {
     if (!reader.ReadBytes(id, 4) || !reader.ReadU32(size)) return nullptr;
     if (std::memcmp(id, "data", 4) != 0) {
       if (!reader.Skip(size)) return nullptr;
+      reader.SkipPadAfter(size);
       continue;
     }
     // The frame count is an int32.

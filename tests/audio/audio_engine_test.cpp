@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "audio/sound.h"
@@ -214,6 +215,32 @@ TEST_F(AudioEngineTest, DiscardedBufferIsDeletedOnlyAfterItsSoundStopped) {
   engine->PlaySampleOn(other.Get(), 0, 0);  // playing flushes the list too
   EXPECT_FALSE(alIsBuffer(buffer));
   EXPECT_EQ(SourceInt(4, AL_BUFFER), 0);
+}
+
+TEST_F(AudioEngineTest, BufferLeftOnAStoppedChannelIsDeletedAtTheNextFlush) {
+  // Stopped by the application, or found ended by a query: either way the channel's state is
+  // 0 while its source still holds the buffer.
+  const std::function<void(int)> stoppers[] = {
+      [&](int channel) { engine->StopChannel(channel); },
+      [&](int channel) {
+        ASSERT_TRUE(WaitFor([&] { return engine->ChannelState(channel) == 0; }));
+      },
+  };
+  int channel = 10;
+  for (const auto& stop : stoppers) {
+    SCOPED_TRACE(channel);
+    Ref<gxtkSample> sample = Load({0.05});
+    const ALuint buffer = sample->buffer;
+    engine->PlaySampleOn(sample.Get(), channel, 0);
+    stop(channel);
+    ASSERT_EQ(engine->ChannelState(channel), 0);
+    sample = nullptr;
+    CollectGarbage();
+    Flush();
+    EXPECT_FALSE(alIsBuffer(buffer)) << "no need to wait until the channel plays again";
+    EXPECT_EQ(SourceInt(channel, AL_BUFFER), 0);
+    ++channel;
+  }
 }
 
 TEST_F(AudioEngineTest, CollectedSampleQueuesItsBufferLikeDiscard) {

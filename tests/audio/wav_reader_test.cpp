@@ -1,5 +1,6 @@
 // The WAV reader against files written by sox: the samples must be exactly those sox decodes
-// from the same file, and every layout the reader refuses, or that ends early, gives null.
+// from the file before the layout edits, and every layout the reader refuses, or that ends early,
+// gives null.
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -11,11 +12,19 @@ namespace {
 using namespace std::string_literals;
 
 const std::string kListChunk = Chunk("LIST", "INFOICMT"s + Le32(4) + "test");
+// 17 bytes of content: files that follow the RIFF rule put a zero pad byte after it, others not.
+const std::string kOddListChunk = Chunk("LIST", "INFOICMT"s + Le32(5) + "tests");
 
 // The format chunk grown to 18 bytes by a zero extension size.
 std::string WithLongFormatChunk(std::string wav) {
   wav.replace(16, 4, Le32(18));
   return InsertBytes(wav, kDataChunkOffset, "\0\0"s);
+}
+
+// The format chunk grown to 17 bytes, followed by its pad byte.
+std::string WithOddFormatChunk(std::string wav) {
+  wav.replace(16, 4, Le32(17));
+  return InsertBytes(wav, kDataChunkOffset, "\x7F\0"s);
 }
 
 TEST(WavReader, DecodesExactlyTheSamplesSoxDecodes) {
@@ -38,14 +47,23 @@ TEST(WavReader, DecodesExactlyTheSamplesSoxDecodes) {
        [](std::string wav) { return InsertBytes(wav, kDataChunkOffset, kListChunk); }, 2, 2, 22050},
       {"18-byte format chunk", "-r 22050 -b 8 -e unsigned-integer -c 1", "whitenoise",
        WithLongFormatChunk, 1, 1, 22050},
+      {"17-byte format chunk", "-r 8000 -b 16 -c 2", "whitenoise", WithOddFormatChunk, 2, 2, 8000},
+      {"odd-sized chunk with its pad byte", "-r 8000 -b 16 -c 1", "whitenoise",
+       [](std::string wav) { return InsertBytes(wav, kDataChunkOffset, kOddListChunk + '\0'); }, 1,
+       2, 8000},
+      {"odd-sized chunk without a pad byte", "-r 8000 -b 16 -c 1", "whitenoise",
+       [](std::string wav) { return InsertBytes(wav, kDataChunkOffset, kOddListChunk); }, 1, 2,
+       8000},
       {"24-bit as plain PCM", "-t wavpcm -r 8000 -b 24 -c 1", "whitenoise", unchanged, 1, 3, 8000},
   };
   for (const Case& c : cases) {
     const std::filesystem::path file = folder.path / "sound.wav";
     ASSERT_TRUE(RunTool("sox -n "s + c.soxOutput + " '" + file.string() + "' synth 0.2 " + c.synth))
         << c.name;
-    WriteFileBytes(file, c.edit(ReadFileBytes(file)));
+    // Taken before the edit, which only adds bytes around the samples: sox itself refuses an
+    // odd-sized chunk without its pad byte.
     const std::string expected = SoxRawSamples(file, "-t raw");
+    WriteFileBytes(file, c.edit(ReadFileBytes(file)));
 
     const DecodedSound sound = DecodeWith(ReadWavFile, file);
     ASSERT_NE(sound.samples, nullptr) << c.name;

@@ -1,8 +1,11 @@
-// The saved-state file: its exact bytes, loading it back, and the failures of a save, which
-// leave the previous file as it was and no temporary file behind.
+// The saved-state file: its exact bytes, loading it back, the failures of a save, which leave
+// the previous file as it was and no temporary file behind, and the removal of temporary files
+// that killed saves left.
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -51,6 +54,40 @@ TEST_F(SavedState, WritesEachCodeUnitAsUtf8AndLoadsItBack) {
     EXPECT_EQ(LoadAppState(), text) << c.name;
     EXPECT_EQ(FolderEntries("."), std::vector<std::string>{".vindlestate"}) << c.name;
   }
+}
+
+TEST_F(SavedState, ASaveRemovesTemporaryFilesOfSavesThatNeverFinished) {
+  // A process id that no longer runs: a child that has ended and been waited for.
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const auto temporary = [](pid_t owner, const std::string& attempt) {
+    return ".vindlestate.tmp-" + std::to_string(owner) + attempt;
+  };
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {temporary(ended, "-0"), true},      {temporary(ended, "-12"), true},
+      {temporary(getpid(), "-3"), true},    // an earlier process with this id
+      {temporary(getppid(), "-0"), false},  // a running process may still be saving
+      {temporary(ended, ""), false},       {temporary(ended, "-x"), false},
+      {temporary(ended, "-0.bak"), false}, {"notes.tmp-" + std::to_string(ended) + "-0", false},
+  };
+  for (const Case& c : cases) WriteFileBytes(c.name, "9|");
+
+  ASSERT_EQ(SaveAppState("1|"), 0);
+  std::vector<std::string> expected{".vindlestate"};
+  for (const Case& c : cases) {
+    if (!c.removed) expected.push_back(c.name);
+  }
+  std::vector<std::string> entries = FolderEntries(".");
+  std::sort(entries.begin(), entries.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries, expected);
+  EXPECT_EQ(LoadAppState(), String("1|"));
 }
 
 TEST_F(SavedState, ALongerStateIsReplacedWholeByAShorterOne) {
