@@ -2,6 +2,8 @@
 // HostPlatform.
 #include "host/glfw_game.h"
 
+#include <cstdint>
+
 #include "host/address_opener.h"
 
 namespace {
@@ -26,7 +28,11 @@ void QorGlfwGame::ChangeUpdateRate(int hertz) {
 }
 
 int QorGlfwGame::ElapsedMillis() {
-  return platform.IsInitialised() ? static_cast<int>(platform.Now() * 1000.0) : 0;
+  if (!platform.IsInitialised()) return 0;
+  // Whole milliseconds, truncated. After 2^31 of them (about 24.8 days) the count wraps round
+  // as a millisecond counter does, instead of leaving the int range.
+  const auto millis = static_cast<std::int64_t>(platform.Now() * 1000.0);
+  return static_cast<int>(static_cast<std::uint32_t>(millis));
 }
 
 bool QorGlfwGame::ReadJoystick(int port, float* xs, float* ys, float* zs, bool* buttons) {

@@ -14,6 +14,12 @@ constexpr int kMaxJoystickAxes = 6;
 constexpr int kMaxJoystickButtons = 32;
 // Left, right and middle; other buttons produce no event.
 constexpr int kMouseButtonCount = 3;
+// Characters reach the application as UTF-16 code units: one beyond the first 65536 as a
+// surrogate pair, so that it can never be taken for a special key's character (65536 + code).
+constexpr unsigned int kFirstSupplementaryCharacter = 0x10000;
+constexpr unsigned int kLastCharacter = 0x10FFFF;
+constexpr int kHighSurrogateBase = 0xD800;
+constexpr int kLowSurrogateBase = 0xDC00;
 
 // GLFW reports a key press and then the characters it types. Set while the latest press was
 // of a key the game never sees (a keypad key, say), so that its characters are dropped too:
@@ -36,8 +42,14 @@ void OnWindowKey(QorGame& game, int glfwKey, int action) {
 }
 
 void OnWindowCharacter(QorGame& game, unsigned int character) {
-  if (g_typingIgnoredKey) return;
-  game.DispatchKey(kEventChar, static_cast<int>(character));
+  if (g_typingIgnoredKey || character > kLastCharacter) return;
+  if (character < kFirstSupplementaryCharacter) {
+    game.DispatchKey(kEventChar, static_cast<int>(character));
+    return;
+  }
+  const int offset = static_cast<int>(character - kFirstSupplementaryCharacter);
+  game.DispatchKey(kEventChar, kHighSurrogateBase + (offset >> 10));
+  game.DispatchKey(kEventChar, kLowSurrogateBase + (offset & 0x3FF));
 }
 
 void OnWindowMouseButton(QorGame& game, int button, int action, double x, double y) {

@@ -108,7 +108,8 @@ int c_InputDevice::OnKeyEvent(int event, int code) {
 }
 
 int c_InputDevice::OnMouseEvent(int event, int button, float x, float y) {
-  const int code = button + kMouseLeftCode;
+  // A button beyond the key codes maps to a code that is ignored, without overflowing.
+  const int code = button < kKeyCodeCount ? button + kMouseLeftCode : kKeyCodeCount;
   switch (event) {
     case kEventMouseDown:
       OnKeyEvent(kEventKeyDown, code);

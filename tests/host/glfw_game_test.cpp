@@ -142,7 +142,18 @@ TEST(GlfwHostClock, MillisecondsAndRateChangesFollowThePlatformClock) {
     double seconds;
     int millis;
   };
-  for (const Case& c : {Case{0, 0}, Case{0.0009999, 0}, Case{1.2345, 1234}, Case{99.9999, 99999}}) {
+  const Case cases[] = {
+      {0, 0},
+      {0.0009999, 0},
+      {1.2345, 1234},
+      {99.9999, 99999},
+      {2147483.647, 2147483647},
+      // Past the int range the count wraps round instead of leaving it.
+      {2147483.648, -2147483647 - 1},
+      {4294967.2965, 0},
+      {4294967.2975, 1},
+  };
+  for (const Case& c : cases) {
     platform.now = c.seconds;
     EXPECT_EQ(host.ElapsedMillis(), c.millis) << c.seconds;
   }

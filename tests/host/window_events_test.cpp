@@ -136,6 +136,31 @@ TEST_F(WindowEvents, SpecialKeysAlsoTypeACharacter) {
   EXPECT_EQ(delegate->log.back(), "key 3 321");
 }
 
+TEST_F(WindowEvents, TypedCharactersArriveAsUtf16CodeUnits) {
+  struct Case {
+    unsigned int character;
+    Log events;
+  };
+  const Case cases[] = {
+      {'a', {"key 3 97"}},
+      {0xFFFD, {"key 3 65533"}},
+      // Beyond the first 65536 a surrogate pair, never a value that reads as a special key's
+      // character (U+10021 is not Page Up's 65536 + 33).
+      {0x10021, {"key 3 55296", "key 3 56353"}},
+      {0x1F600, {"key 3 55357", "key 3 56832"}},
+      {0x10FFFF, {"key 3 56319", "key 3 57343"}},
+      // No Unicode character: nothing.
+      {0x110000, {}},
+      {0xFFFFFFFF, {}},
+  };
+  OnWindowKey(host, GLFW_KEY_A, GLFW_PRESS);
+  for (const Case& c : cases) {
+    delegate->log.clear();
+    OnWindowCharacter(host, c.character);
+    EXPECT_EQ(delegate->log, c.events) << std::hex << c.character;
+  }
+}
+
 TEST_F(WindowEvents, KeysTheGameNeverSeesTypeNothingEither) {
   OnWindowKey(host, GLFW_KEY_KP_ADD, GLFW_PRESS);
   OnWindowCharacter(host, '+');

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -249,6 +250,17 @@ TEST_F(InputDeviceTest, OutOfRangeEventsAndQueriesAreHarmless) {
     EXPECT_EQ(input.StickX(2, 0), 0);
     EXPECT_EQ(input.StickY(0, 4), 0);
     EXPECT_EQ(input.PointerX(), 0);
+  });
+
+  // A button far beyond the key codes presses nothing; its position still counts.
+  host->DispatchMouse(kEventMouseDown, INT_MAX, 7, 8);
+  host->DispatchMouse(kEventMouseUp, INT_MAX, 9, 9);
+  Update([](c_InputDevice& input) {
+    for (int key = 1; key < c_InputDevice::kKeyCodeCount; ++key) {
+      EXPECT_EQ(input.KeyPressCount(key), 0) << key;
+    }
+    EXPECT_EQ(input.PointerX(), 7);
+    EXPECT_EQ(input.PointerY(), 8);
   });
 }
 
