@@ -23,6 +23,12 @@ inline int FloorToInt(double value) {
   return TruncToInt(std::floor(value));
 }
 
+// Milliseconds from `earlier` to `later` on the host's clock, which wraps round after 2^31
+// of them: the difference is taken modulo 2^32, so it stays right across the wrap.
+inline int MillisBetween(int earlier, int later) {
+  return static_cast<int>(static_cast<unsigned>(later) - static_cast<unsigned>(earlier));
+}
+
 inline float SinDegrees(float degrees) {
   return std::sin(degrees * kDegreesToRadians);
 }

@@ -10,8 +10,8 @@
 namespace {
 
 void MeasureRenderRate(c_MyApp& app) {
-  const int now = AppMillis();
-  if (now - app.lastRenderMillis > 0) app.fps = 1000 / (now - app.lastRenderMillis);
+  const int elapsed = MillisBetween(app.lastRenderMillis, AppMillis());
+  if (elapsed > 0) app.fps = 1000 / elapsed;
   app.fpsSmoothed = (app.fpsSmoothed * 9 + app.fps) / 10;
   app.lastRenderMillis = AppMillis();
 }

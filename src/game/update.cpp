@@ -23,8 +23,8 @@ constexpr int kLatchedControls[] = {kUpControl,    kLeftControl,  kRightControl,
                                     kFire3Control, kFire4Control, kBackControl};
 
 void MeasureUpdateRate(c_MyApp& app) {
-  const int now = AppMillis();
-  if (now - app.lastUpdateMillis > 0) app.updateFps = 1000 / (now - app.lastUpdateMillis);
+  const int elapsed = MillisBetween(app.lastUpdateMillis, AppMillis());
+  if (elapsed > 0) app.updateFps = 1000 / elapsed;
   app.updateFpsSmoothed = (app.updateFpsSmoothed * 9 + app.updateFps) / 10;
   app.lastUpdateMillis = AppMillis();
 }

@@ -166,6 +166,17 @@ TEST(Update, UpdateAndFrameRatesAreMeasuredFromTheClock) {
   }
 }
 
+TEST(Update, RatesStayRightWhenTheMillisecondClockWrapsRound) {
+  GameDriver game;
+  game.Start();
+  game.RunUpdates(50);
+  // The host's millisecond count wraps round at 2^31 ms; cross that point mid-run.
+  game.AdvanceClock(2147483.0 - game.platform().now);
+  game.RunUpdates(100);
+  for (int rate : {game.app().updateFps, game.app().fps}) EXPECT_TRUE(rate == 62 || rate == 58);
+  EXPECT_LT(game.app().lastUpdateMillis, 0) << "the clock has wrapped";
+}
+
 TEST(SoundEffects, RotateOverTwentyFourChannels) {
   GameDriver game;
   WriteSound("sfx/098.wav", 2);
