@@ -130,3 +130,22 @@ TEST_F(Replay, AFrameWithoutAnUpdateShowsTheSameList) {
   EXPECT_EQ(app->Pixel(250, 250), kRed);
   EXPECT_EQ(app->Pixel(5, 5), kBlue);
 }
+
+TEST_F(Replay, ATranslucentBackdropShowsThePreviousFrameWhateverTheSwapLeft) {
+  // The play field's blur: a translucent backdrop darkens the previous frame.
+  app->BeginDrawList(0, 0, 0, 0.5f);
+  app->SetDrawColor(255, 0, 0, 1);
+  app->DrawCommandRect(100, 100, 50, 50);
+  game->Render();
+  const std::vector<int> previous = app->pixels;
+  ASSERT_EQ(app->Pixel(250, 250), kRed);
+  // Frames that draw nothing over the window, each after a swap that left the back buffer
+  // magenta (the swap may leave anything there; this driver happens to keep the picture).
+  app->BeginDrawList(0, 0, 0, 0);
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    g_graphicsDevice->Clear(255, 0, 255);
+    game->Render();
+    EXPECT_EQ(app->pixels, previous);
+  }
+}

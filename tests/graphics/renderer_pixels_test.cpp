@@ -175,6 +175,38 @@ TEST_F(RendererPixels, ShapesCoverTheirPixels) {
   }
 }
 
+TEST_F(RendererPixels, ReadScreenPixelsLaysRowsOutTopFirstAtOffsetAndPitch) {
+  renderer->Clear(0, 0, 0);
+  renderer->SetColor(255, 0, 0);
+  renderer->FillRect(10, 20, 1, 1);
+  renderer->SetColor(0, 0, 255);
+  renderer->FillRect(12, 21, 1, 1);
+  constexpr int kUntouched = 0x12345678;
+  constexpr int kRed = static_cast<int>(0xFFFF0000), kBlue = static_cast<int>(0xFF0000FF);
+  constexpr int kDark = static_cast<int>(kBlack);
+  // The 3×2 block at (10, 20) into an array five wide, starting at element 2.
+  std::vector<int> pixels(12, kUntouched);
+  renderer->ReadScreenPixels(pixels, 10, 20, 3, 2, 2, 5);
+  EXPECT_EQ(pixels, (std::vector<int>{kUntouched, kUntouched, kRed, kDark, kDark, kUntouched,
+                                      kUntouched, kDark, kDark, kBlue, kUntouched, kUntouched}));
+
+  // Blocks that do not fit the array read nothing.
+  struct Case {
+    const char* name;
+    int w, h, offset, pitch;
+  };
+  const Case cases[] = {
+      {"before the array", 3, 2, -1, 5}, {"last row past the end", 3, 2, 8, 5},
+      {"no columns", 0, 2, 0, 5},        {"no rows", 3, 0, 0, 5},
+      {"negative rows", 3, -2, 0, 5},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> untouched(12, kUntouched);
+    renderer->ReadScreenPixels(untouched, 10, 20, c.w, c.h, c.offset, c.pitch);
+    EXPECT_EQ(untouched, std::vector<int>(12, kUntouched)) << c.name;
+  }
+}
+
 TEST_F(RendererPixels, ClearDropsPendingPrimitives) {
   renderer->FillRect(0, 0, 64, 64);
   const std::int64_t drawsBefore = renderer->DrawCallCount();

@@ -105,6 +105,10 @@ TEST_F(Surfaces, WriteSurfacePixelsPremultipliesTheBlock) {
   std::memcpy(texels.data(), bytes.data(), 32);
   EXPECT_EQ(texels,
             (std::vector<std::uint32_t>{0, 0x80802010, q, 0, 0, 0x00000000, 0x40202020, 0}));
+
+  // A block whose last row runs past the array writes nothing.
+  renderer->WriteSurfacePixels(surface.Get(), std::vector<int>(5, -1), 0, 0, 4, 2, 0, 4);
+  EXPECT_EQ(TextureBytes(*surface, GL_BGRA, 4), bytes);
 }
 
 TEST_F(Surfaces, RefusedExactSizeFallsBackToPowersOfTwo) {
