@@ -5,10 +5,10 @@
 
 #include "audio/sound.h"
 #include "framework/app_globals.h"
-#include "framework/game_math.h"
 #include "game/game_ids.h"
 #include "game/my_app.h"
 #include "graphics/graphics_context.h"
+#include "host/numeric.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Text in the draw-command list: one image command per glyph of the game's bitmap font, and
 // the fixed-width number fields of the score tables and the score display.
-#include "framework/game_math.h"
 #include "game/my_app.h"
+#include "host/numeric.h"
 
 namespace {
 

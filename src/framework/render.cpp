@@ -2,10 +2,9 @@
 // the 640 x 480 design screen fills the window, and notices changes of the window size.
 #include "framework/app_globals.h"
 #include "framework/draw_list.h"
-#include "framework/game_math.h"
-#include "game/game_ids.h"
 #include "game/my_app.h"
 #include "graphics/graphics_context.h"
+#include "host/numeric.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "framework/app_globals.h"
-#include "framework/game_math.h"
 #include "game/game_ids.h"
 #include "game/my_app.h"
+#include "host/numeric.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/app_globals.h"
-#include "framework/game_math.h"
 #include "game/game_ids.h"
 #include "game/my_app.h"
+#include "host/numeric.h"
 
 namespace {
 

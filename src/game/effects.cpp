@@ -2,9 +2,9 @@
 // generator.
 #include "audio/audio_engine.h"
 #include "framework/app_globals.h"
-#include "framework/game_math.h"
 #include "game/game_ids.h"
 #include "game/my_app.h"
+#include "host/numeric.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "audio/audio_engine.h"
 #include "framework/app_globals.h"
-#include "framework/game_math.h"
 #include "graphics/graphics_context.h"
+#include "host/numeric.h"
 #include "input/input_device.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "framework/game_math.h"
+#include "host/numeric.h"
 
 class c_MyApp;
 

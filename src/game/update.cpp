@@ -2,10 +2,10 @@
 // snapshot in game units with its two latches, then one loading step or one step of the
 // current game state; and the pause check that runs after every play update.
 #include "framework/app_globals.h"
-#include "framework/game_math.h"
 #include "game/game_ids.h"
 #include "game/my_app.h"
 #include "host/diagnostics.h"
+#include "host/numeric.h"
 #include "input/input_device.h"
 
 namespace {

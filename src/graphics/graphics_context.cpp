@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "host/numeric.h"
+
 gxtkGraphics* g_graphicsDevice = nullptr;
 gxtkGraphics* g_renderDevice = nullptr;
 c_GraphicsContext* g_graphicsContext = nullptr;
@@ -13,18 +15,9 @@ namespace {
 
 constexpr int kMatrixFloats = 6;
 constexpr int kMatrixStackFloats = sizeof(c_GraphicsContext::matrixStack) / sizeof(float);
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 // Keeps the drawing state for the rest of the process.
 Ref<c_GraphicsContext> g_contextHolder;
-
-// Truncation toward zero that saturates instead of overflowing.
-int TruncateToInt(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483520.0f) return 2147483647;
-  if (value <= -2147483648.0f) return -2147483647 - 1;
-  return static_cast<int>(value);
-}
 
 }  // namespace
 
@@ -71,8 +64,7 @@ int SetRenderScissor(float x, float y, float w, float h) {
   context.scissorW = w;
   context.scissorH = h;
   if (g_renderDevice) {
-    g_renderDevice->SetScissorRect(TruncateToInt(x), TruncateToInt(y), TruncateToInt(w),
-                                   TruncateToInt(h));
+    g_renderDevice->SetScissorRect(TruncToInt(x), TruncToInt(y), TruncToInt(w), TruncToInt(h));
   }
   return 0;
 }
@@ -128,7 +120,7 @@ int TranslateRender(float x, float y) {
 
 int RotateRender(float degrees) {
   // With y pointing down, a positive angle turns counter-clockwise on screen.
-  const float r = degrees * kRadiansPerDegree;
+  const float r = degrees * kDegreesToRadians;
   return MultiplyRenderMatrix(std::cos(r), -std::sin(r), std::sin(r), std::cos(r), 0, 0);
 }
 

@@ -1,7 +1,7 @@
-// Number conversions and angle functions shared by the game's screens. The game truncates
-// floats to whole numbers in many places; these conversions are defined for every float
-// (NaN reads as 0, values beyond the int range as the nearest int), so odd window sizes and
-// stray values never reach an undefined conversion.
+// Number conversions, angles and clock differences shared by the drawing state and the game.
+// Floats are truncated to whole numbers in many places; these conversions are defined for every
+// float (NaN reads as 0, values beyond the int range as the nearest int), so odd window sizes
+// and stray values never reach an undefined conversion.
 #pragma once
 
 #include <climits>
