@@ -48,6 +48,12 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
+// The name part of `path`, after its last "/", or the whole of a bare name.
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string TemporaryPrefix(const std::string& target) {
   return target + ".tmp-";
 }
@@ -69,7 +75,7 @@ pid_t TemporaryOwner(std::string_view ending) {
 // is under way). Those of other running processes may still be renamed into place.
 void RemoveAbandonedTemporaries(const std::string& target) {
   const std::string folder = FolderOf(target);
-  const std::string prefix = TemporaryPrefix(target.substr(target.rfind('/') + 1));
+  const std::string prefix = TemporaryPrefix(NameOf(target));
   DIR* entries = opendir(folder.c_str());
   if (!entries) return;
   while (const dirent* entry = readdir(entries)) {
