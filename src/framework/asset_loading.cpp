@@ -5,6 +5,7 @@
 
 #include "audio/sound.h"
 #include "framework/app_globals.h"
+#include "framework/asset_table.h"
 #include "game/game_ids.h"
 #include "game/my_app.h"
 #include "graphics/graphics_context.h"
@@ -12,56 +13,11 @@
 
 namespace {
 
-enum class AssetKind { kImage, kFont, kSound };
+using assets::kLoadTable;
 
-// One action of the loading table. For a font, width and height are its advance and line
-// height in game units; for a sound only the id counts.
-struct LoadAction {
-  int step;
-  AssetKind kind;
-  int id;
-  const char* stem;
-  int width;
-  int height;
-  int frames;
-};
-
-// The two assets of the loading screen, loaded at boot and again by the loading table.
-constexpr LoadAction kStudioLogoAction = {
-    5, AssetKind::kImage, kStudioLogoImage, "common/TOVKLogo", 256, 256, 1};
-constexpr LoadAction kFontAction = {6, AssetKind::kFont, kFontImage, "fonts/editundo", 7, 10, 128};
-
-constexpr LoadAction kLoadTable[] = {
-    {1, AssetKind::kImage, kIconImage, "common/icons", 32, 32, 16},
-    {2, AssetKind::kImage, kButtonsImage, "common/Buttons", 64, 64, 16},
-    {3, AssetKind::kImage, kDpadImage, "common/dpad", 32, 32, 16},
-    {4, AssetKind::kImage, kArcadeStickImage, "common/icade", 64, 64, 2},
-    kStudioLogoAction,
-    {5, AssetKind::kImage, kTestCardCircleImage, "common/Testcard_Circle", 256, 256, 1},
-    kFontAction,
-    {7, AssetKind::kSound, kJingleSound, nullptr, 0, 0, 0},
-    {8, AssetKind::kSound, kFanfareSound, nullptr, 0, 0, 0},
-    {9, AssetKind::kSound, kClickSound, nullptr, 0, 0, 0},
-    {10, AssetKind::kSound, kWhooshSound, nullptr, 0, 0, 0},
-    {11, AssetKind::kImage, kBackdropImage, "bg", 256, 256, 1},
-    {12, AssetKind::kImage, kLogoImage, "logo", 256, 128, 1},
-    {13, AssetKind::kImage, kPartsImage, "parts", 8, 8, 16},
-    {14, AssetKind::kImage, kBadgeImage, "BadgesA", 64, 64, 64},
-    {15, AssetKind::kImage, kEnemyImage, "baddies", 16, 16, 64},
-    {16, AssetKind::kImage, kExplosionImage, "bang", 16, 16, 1},
-    {17, AssetKind::kSound, kTrailCatchSound, nullptr, 0, 0, 0},
-    {18, AssetKind::kSound, kEscapeSound, nullptr, 0, 0, 0},
-    {19, AssetKind::kSound, kFirstHitSound, nullptr, 0, 0, 0},
-    {20, AssetKind::kSound, kLastHitSound, nullptr, 0, 0, 0},
-    {21, AssetKind::kSound, kShipHitSound, nullptr, 0, 0, 0},
-    {22, AssetKind::kImage, kHeartImage, "heart", 32, 32, 1},
-    {23, AssetKind::kImage, kShipImage, "ship", 16, 16, 1},
-    {24, AssetKind::kSound, kLowEnergySound, nullptr, 0, 0, 0},
-};
-
-// The glyph cells of the bitmap font are this many design units square.
-constexpr int kFontCell = 16;
-constexpr int kFontGlyphs = 128;
+static_assert(std::all_of(kLoadTable.begin(), kLoadTable.end(),
+                          [](const assets::Asset& asset) { return asset.id < kBankSize; }),
+              "every id of the loading table has a place in the banks");
 
 // "-hd" files once the device is wider or higher than 630 pixels, "-hd2" above 1230.
 void ChooseDetailLevel(c_MyApp& app) {
@@ -80,32 +36,30 @@ void ChooseDetailLevel(c_MyApp& app) {
 }
 
 String ImageFileName(const c_MyApp& app, const String& stem) {
-  if (app.hdLevel == 2) return stem + String("-hd.png");
-  if (app.hdLevel == 4) return stem + String("-hd2.png");
-  return stem + String(".png");
+  return assets::ImageFileName(stem, app.hdLevel);
 }
 
-void RunAction(c_MyApp& app, const LoadAction& action) {
-  switch (action.kind) {
-    case AssetKind::kImage:
-      app.LoadImageSet(action.id, action.stem, action.width, action.height, action.frames,
-                       CenterHandleFlag);
+void Load(c_MyApp& app, const assets::Asset& asset) {
+  switch (asset.kind) {
+    case assets::Kind::kImage:
+      app.LoadImageSet(asset.id, asset.stem, asset.frameWidth, asset.frameHeight, asset.frameCount,
+                       asset.flags);
       break;
-    case AssetKind::kFont:
-      app.LoadFontImage(action.id, action.stem, action.width, action.height);
+    case assets::Kind::kFont:
+      app.LoadFontImage(asset.id, asset.stem, assets::kFontAdvance, assets::kFontLineHeight);
       break;
-    case AssetKind::kSound:
-      app.LoadSoundEffect(action.id);
+    case assets::Kind::kSound:
+      app.LoadSoundEffect(asset.id);
       break;
   }
 }
 
-// Runs every action of the step; false when the table has no such step.
+// Loads every asset of the step; false when the table has no such step.
 bool RunLoadStep(c_MyApp& app, int step) {
   bool found = false;
-  for (const LoadAction& action : kLoadTable) {
-    if (action.step != step) continue;
-    RunAction(app, action);
+  for (const assets::Asset& asset : kLoadTable) {
+    if (asset.step != step) continue;
+    Load(app, asset);
     found = true;
   }
   return found;
@@ -126,23 +80,17 @@ void c_MyApp::LoadImageSet(int id, const String& stem, int frameWidth, int frame
 
 void c_MyApp::LoadFontImage(int id, const String& stem, int advance, int lineHeight) {
   const String file = ImageFileName(*this, stem);
-  images[id] =
-      LoadImageGrid(file, kFontCell * hdLevel, kFontCell * hdLevel, kFontGlyphs, CenterHandleFlag);
+  const int cell = assets::kFontCell * hdLevel;
+  images[id] = LoadImageGrid(file, cell, cell, assets::kFontGlyphs, assets::kPictureFlags);
   // Advance and line height stay in game units at every detail level.
   imageInfo[id * 3] = advance;
   imageInfo[id * 3 + 1] = lineHeight;
-  imageInfo[id * 3 + 2] = kFontGlyphs;
+  imageInfo[id * 3 + 2] = assets::kFontGlyphs;
   fontImageId = id;
 }
 
 void c_MyApp::LoadSoundEffect(int id) {
-  String digits = String::FromInt(id);
-  if (id < 10) {
-    digits = String("00") + digits;
-  } else if (id <= 99) {
-    digits = String("0") + digits;
-  }
-  sounds[id] = LoadSoundFile(String("sfx/") + digits + String(".wav"));
+  sounds[id] = LoadSoundFile(String(assets::SoundFileName(id).c_str()));
 }
 
 void c_MyApp::LoadBootAssets() {
@@ -151,8 +99,9 @@ void c_MyApp::LoadBootAssets() {
   clearGreen = 0;
   clearBlue = 0;
   clearAlpha = 1;
-  RunAction(*this, kStudioLogoAction);
-  RunAction(*this, kFontAction);
+  // The loading screen's logo and the font, loaded again by their own steps.
+  Load(*this, *assets::FindPicture(kStudioLogoImage));
+  Load(*this, *assets::FindPicture(kFontImage));
   loadStep = 1;
 }
 

@@ -1,13 +1,14 @@
 // Text in the draw-command list: one image command per glyph of the game's bitmap font, and
 // the fixed-width number fields of the score tables and the score display.
+#include "framework/asset_table.h"
 #include "game/my_app.h"
 #include "host/numeric.h"
 
 namespace {
 
-// Glyphs exist for these codes; the font's frame k holds code k + 32.
-constexpr int kFirstGlyph = 33;
-constexpr int kLastGlyph = 159;
+// Glyphs exist for these codes: every cell of the font but the first, the space's.
+constexpr int kFirstGlyph = assets::kFontFirstCode + 1;
+constexpr int kLastGlyph = assets::kFontFirstCode + assets::kFontGlyphs - 1;
 
 bool IsLineBreak(const String& text, int i) {
   return text[i] == u'\\' && i + 1 < text.Length() && text[i + 1] == u'n';
@@ -40,7 +41,7 @@ void c_MyApp::DrawBitmapText(float x, float y, const String& text, float alignX,
     }
     const int code = text[i];
     if (code >= kFirstGlyph && code <= kLastGlyph) {
-      DrawCommandImage(fontImageId, penX, penY, static_cast<float>(code - 32));
+      DrawCommandImage(fontImageId, penX, penY, static_cast<float>(code - assets::kFontFirstCode));
     }
     if (code > 0) {
       penX += advance * cosTheta;

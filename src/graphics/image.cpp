@@ -10,11 +10,6 @@
 
 namespace {
 
-// One row of 96 cells, character codes 32 to 127, each with a border column left and right.
-constexpr const char* kDefaultFontFile = "vorla_font.png";
-constexpr int kDefaultFontCells = 96;
-constexpr int kDefaultFontFirstChar = 32;
-
 // Draws frame `frame` with its top-left corner at (x, y).
 int DrawFrame(c_Image* image, float x, float y, int frame) {
   if (!g_renderDevice || frame < 0 || frame >= static_cast<int>(image->frames.size())) return 0;
@@ -142,7 +137,7 @@ int RenderImageTransformed(c_Image* image, float x, float y, float rotationDegre
 int UseDefaultFont() {
   c_GraphicsContext& context = *g_graphicsContext;
   if (!context.defaultFont) {
-    context.defaultFont = LoadImageFile(kDefaultFontFile, kDefaultFontCells, PadXFlag);
+    context.defaultFont = LoadImageFile(kDefaultFontFile, kDefaultFontCells, kDefaultFontFlags);
   }
   // Null when the file failed to load; the next call tries again.
   context.font = context.defaultFont;

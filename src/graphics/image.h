@@ -4,14 +4,10 @@
 
 #include <vector>
 
+#include "graphics/image_constants.h"
 #include "graphics/surface.h"
 #include "host/object.h"
 #include "host/text.h"
-
-constexpr int CenterHandleFlag = 1;
-constexpr int PadXFlag = 2;
-constexpr int PadYFlag = 4;
-constexpr int WholeSurfaceFlag = 0x10000;
 
 class c_Frame : public Object {
  public:

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame_grid.h"
 #include "support/temp_folder.h"
 
 struct CommandResult {
@@ -26,11 +27,9 @@ struct Rgba {
 };
 Rgba LoadRgba(const std::filesystem::path& path);
 
-// Frame k of a grid of w × h frames as the grid loader finds it: rows wrap at the picture's
-// width. The top-left pixel.
+// Frame k of a grid of w × h frames as the grid loader finds it: the top-left pixel.
 inline std::pair<int, int> FrameOrigin(const Rgba& picture, int w, int h, int k) {
-  const int perRow = picture.width / w;
-  return {(k % perRow) * w, (k / perRow) * h};
+  return FrameGrid{w, h, k + 1}.Origin(picture.width, k);
 }
 
 // The capital A of the pixel font, 5 pixels wide and 7 high ('#' set).

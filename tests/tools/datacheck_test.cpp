@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "asset_table.h"
 #include "data_test_support.h"
+#include "framework/asset_table.h"
 #include "support/file_contents.h"
 #include "support/wav_bytes.h"
 
@@ -50,12 +50,12 @@ TEST(DataCheck, PassesOnTheGeneratedFolderAtEveryLevel) {
     SCOPED_TRACE(level);
     const CommandResult run = RunChecker("--level " + std::to_string(level) + " " + Quoted(kData));
     EXPECT_EQ(run.status, 0) << run.output;
-    for (const assets::ImageAsset& image : assets::kImages) {
+    for (const assets::Asset& image : assets::kPictures) {
       const std::string line = LineFor(run.output, assets::ImageFileName(image.stem, level));
       EXPECT_NE(line.find(" present "), std::string::npos) << line;
       EXPECT_NE(line.find(": fits"), std::string::npos) << line;
     }
-    for (const assets::SoundAsset& sound : assets::kSounds) {
+    for (const assets::Asset& sound : assets::kSounds) {
       EXPECT_NE(LineFor(run.output, assets::SoundFileName(sound.id)).find("plays"),
                 std::string::npos);
     }

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "asset_table.h"
 #include "data_test_support.h"
+#include "font.h"
+#include "framework/asset_table.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image.h"
 
@@ -20,29 +21,31 @@ namespace {
 // The game's loading rule: the stem with the level's suffix, frames the table's size times the
 // level, handles centred. A sheet too small for its frames is reported here by name, as the
 // engine's grab would end the process with a message that names no file.
-Ref<c_Image> LoadAtLevel(const assets::ImageAsset& asset, int level) {
+Ref<c_Image> LoadAtLevel(const assets::Asset& asset, int level) {
   const std::string file = assets::ImageFileName(asset.stem, level);
-  const int w = asset.frameWidth * level, h = asset.frameHeight * level;
+  const FrameGrid grid{asset.frameWidth * level, asset.frameHeight * level, asset.frameCount};
   const Ref<c_Image> sheet = LoadImageFile(file.c_str(), 1, 0);
   if (!sheet) {
     ADD_FAILURE() << file << " not loaded";
     return nullptr;
   }
-  const int perRow = sheet->width / w;
-  if (perRow == 0 || (asset.frameCount + perRow - 1) / perRow * h > sheet->height) {
+  if (grid.FirstOutside(sheet->width, sheet->height) < asset.frameCount) {
     ADD_FAILURE() << file << " (" << sheet->width << " x " << sheet->height << ") cannot hold "
-                  << asset.frameCount << " frames of " << w << " x " << h;
+                  << asset.frameCount << " frames of " << grid.frameWidth << " x "
+                  << grid.frameHeight;
     return nullptr;
   }
-  return LoadImageGrid(file.c_str(), w, h, asset.frameCount, CenterHandleFlag);
+  return LoadImageGrid(file.c_str(), grid.frameWidth, grid.frameHeight, asset.frameCount,
+                       asset.flags);
 }
 
-const assets::ImageAsset& Asset(const std::string& stem) {
-  for (const assets::ImageAsset& asset : assets::kImages) {
-    if (stem == asset.stem) return asset;
+const assets::Asset& Asset(const std::string& stem) {
+  const assets::Asset* asset = assets::FindPicture(stem);
+  if (asset == nullptr) {
+    ADD_FAILURE() << "no image " << stem;
+    return assets::kPictures[0];
   }
-  ADD_FAILURE() << "no image " << stem;
-  return assets::kImages[0];
+  return *asset;
 }
 
 bool Lit(std::uint32_t pixel, int above) {
@@ -95,7 +98,7 @@ class GeneratedSheets : public WindowTest {
 };
 
 TEST_F(GeneratedSheets, EverySheetGivesTheFramesTheGameCutsAtEveryLevel) {
-  for (const assets::ImageAsset& asset : assets::kImages) {
+  for (const assets::Asset& asset : assets::kPictures) {
     for (int level : assets::kDetailLevels) {
       SCOPED_TRACE(assets::ImageFileName(asset.stem, level));
       const Ref<c_Image> image = LoadAtLevel(asset, level);
@@ -175,10 +178,10 @@ TEST_F(GeneratedSheets, BothFontsHoldTheCapitalAInCellThirtyThree) {
   // trimmed, one pixel per glyph pixel.
   UseDefaultFont();
   c_Image* font = g_graphicsContext->font.Get();
-  ASSERT_TRUE(font) << assets::kDefaultFontFile << " not loaded";
+  ASSERT_TRUE(font) << kDefaultFontFile << " not loaded";
   EXPECT_EQ(font->frames.size(), 96u);
-  EXPECT_EQ(font->width, assets::kDefaultFontCellWidth - 2);
-  EXPECT_EQ(font->height, assets::kDefaultFontHeight);
+  EXPECT_EQ(font->width, kDefaultFontCellWidth - 2);
+  EXPECT_EQ(font->height, kDefaultFontHeight);
   ExpectCapitalA(font, 0, 0, 1);
 }
 

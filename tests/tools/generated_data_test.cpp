@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "asset_table.h"
 #include "data_test_support.h"
+#include "framework/asset_table.h"
+#include "sounds.h"
 #include "support/file_contents.h"
 
 namespace fs = std::filesystem;
@@ -36,13 +37,15 @@ double PeakDb(const std::string& file, const std::string& effects) {
 }  // namespace
 
 TEST(GeneratedData, SoundsAreCleanAndOfTheirIntendedLength) {
-  for (const assets::SoundAsset& sound : assets::kSounds) {
+  for (const assets::Asset& sound : assets::kSounds) {
     SCOPED_TRACE(assets::SoundFileName(sound.id));
+    const SoundRecipe* recipe = FindSoundRecipe(sound.id);
+    ASSERT_TRUE(recipe);
     const std::string file = Quoted(kData / assets::SoundFileName(sound.id));
     const std::string stats = RunCommand("sox " + file + " -n stats").output;
     EXPECT_LT(SoxStat(stats, "Pk lev dB"), -1.0) << stats;
     EXPECT_LT(std::fabs(SoxStat(stats, "DC offset")), 1e-4) << stats;
-    EXPECT_NEAR(SoxStat(stats, "Length s"), sound.lengthMs / 1000.0, 0.001) << stats;
+    EXPECT_NEAR(SoxStat(stats, "Length s"), recipe->lengthMs / 1000.0, 0.001) << stats;
     // No click: the first and the last quarter millisecond are all but silent.
     EXPECT_LT(PeakDb(file, "trim 0 0.00025"), -30.0);
     EXPECT_LT(PeakDb(file, "reverse trim 0 0.00025"), -30.0);
@@ -117,7 +120,7 @@ TEST(GeneratedData, FramesKeepAClearBorder) {
   // A drawing that runs into its frame's edge shows a straight cut there, and the game's scaled
   // and turned drawing can pick a neighbour's edge pixels. Glows may just reach the edge.
   constexpr int kMostEdgeAlpha = 32;
-  for (const assets::ImageAsset& image : assets::kImages) {
+  for (const assets::Asset& image : assets::kPictures) {
     // The backdrop is a tile: it runs on across its edges.
     if (std::string(image.stem) == "bg") continue;
     for (int level : assets::kDetailLevels) {

@@ -20,7 +20,7 @@
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
 
-#include "asset_table.h"
+#include "framework/asset_table.h"
 #include "graphics/graphics_context.h"
 #include "graphics/image.h"
 #include "graphics/renderer.h"
@@ -87,9 +87,9 @@ class GameBand {
   GameBand(Layout& layout, const std::vector<Ref<c_Image>>& images, int level)
       : layout(layout), images(images), level(level), top(layout.cursorY) {}
 
-  void Draw(const char* stem, int frame, float x, float y, float drawScale, float rotation = 0) {
+  void Draw(int id, int frame, float x, float y, float drawScale, float rotation = 0) {
     const float unit = DesignScale(level);
-    layout.placements.push_back({.image = Find(stem),
+    layout.placements.push_back({.image = Find(id),
                                  .frame = frame,
                                  .x = kMargin + x * unit,
                                  .y = top + y * unit,
@@ -100,7 +100,7 @@ class GameBand {
   // Text in the bitmap font, advancing 7 units times the draw scale per character.
   void Text(const std::string& text, float x, float y, float drawScale) {
     for (char c : text) {
-      if (c != ' ') Draw("fonts/editundo", c - assets::kFontFirstCode, x, y, drawScale);
+      if (c != ' ') Draw(kFontImage, c - assets::kFontFirstCode, x, y, drawScale);
       x += assets::kFontAdvance * drawScale;
     }
   }
@@ -112,11 +112,10 @@ class GameBand {
   }
 
  private:
-  c_Image* Find(const char* stem) const {
-    for (std::size_t i = 0; i < assets::kImages.size(); ++i) {
-      if (std::string(assets::kImages[i].stem) == stem) return images[i].Get();
-    }
-    return nullptr;
+  c_Image* Find(int id) const {
+    const assets::Asset* asset = assets::FindPicture(id);
+    return asset ? images[static_cast<std::size_t>(asset - assets::kPictures.data())].Get()
+                 : nullptr;
   }
 
   Layout& layout;
@@ -132,27 +131,27 @@ class GameBand {
 // the selection ring at 2.5, and the studio emblem at 0.5 as the credits button.
 void PlaceGameBand(Layout& layout, const std::vector<Ref<c_Image>>& images, int level) {
   GameBand band(layout, images, level);
-  band.Draw("bg", 0, 256, 256, 2);
-  band.Draw("ship", 0, 24, 24, 1);
+  band.Draw(kBackdropImage, 0, 256, 256, 2);
+  band.Draw(kShipImage, 0, 24, 24, 1);
   for (int frame = 0; frame < 64; ++frame) {
     const float offset = 0.25f * static_cast<float>(frame % 4);
-    band.Draw("baddies", frame, 56 + 28 * (frame % 16) + offset, 24 + 28 * (frame / 16) + offset,
+    band.Draw(kEnemyImage, frame, 56 + 28 * (frame % 16) + offset, 24 + 28 * (frame / 16) + offset,
               1);
   }
   for (int i = 0; i < 8; ++i) {
-    band.Draw("baddies", i * 9 % 64, 24 + 28 * i, 150, 0.5f, 12.0f * i);
-    band.Draw("bang", 0, 24 + 28 * i, 180, 0.5f + 0.25f * i, 45.0f * i);
+    band.Draw(kEnemyImage, i * 9 % 64, 24 + 28 * i, 150, 0.5f, 12.0f * i);
+    band.Draw(kExplosionImage, 0, 24 + 28 * i, 180, 0.5f + 0.25f * i, 45.0f * i);
   }
-  band.Draw("heart", 0, 472, 212, 2);
+  band.Draw(kHeartImage, 0, 472, 212, 2);
   band.Text("00012345", 40, 212, 2);
   band.Text("PARVOLT 0123456789 Score: 12,345 - Ready? (x3) !@#$%&*", 24, 260, 1);
   band.Text("The quick brown fox jumps over the lazy dog.", 24, 280, 1);
-  band.Draw("logo", 0, 256, 512 + 8 + 128, 2);
-  const int icons[] = {0, 1, 3, 4, 5};
+  band.Draw(kLogoImage, 0, 256, 512 + 8 + 128, 2);
+  const int icons[] = {kPauseFrame, kEndGameFrame, kResumeFrame, kSoundOnFrame, kSoundOffFrame};
   for (int i = 0; i < 5; ++i)
-    band.Draw("common/icons", icons[i], 560 + 72 * (i % 3), 556 + 72 * (i / 3), 2);
-  band.Draw("common/icons", 6, 560 + 72, 556, 2.5f);
-  band.Draw("common/TOVKLogo", 0, 560 + 72, 720, 0.5f);
+    band.Draw(kIconImage, icons[i], 560 + 72 * (i % 3), 556 + 72 * (i / 3), 2);
+  band.Draw(kIconImage, kRingFrame, 560 + 72, 556, 2.5f);
+  band.Draw(kStudioLogoImage, 0, 560 + 72, 720, 0.5f);
   band.Finish(784);
 }
 
@@ -230,19 +229,18 @@ int Run(int level, const std::string& output) {
   // The game's loading rule: every picture with centred handles and frames `level` times the
   // table's size in game units.
   std::vector<Ref<c_Image>> images;
-  for (const assets::ImageAsset& asset : assets::kImages) {
+  for (const assets::Asset& asset : assets::kPictures) {
     const std::string file = assets::ImageFileName(asset.stem, level);
     images.push_back(LoadImageGrid(String(file.c_str()), asset.frameWidth * level,
-                                   asset.frameHeight * level, asset.frameCount, CenterHandleFlag));
+                                   asset.frameHeight * level, asset.frameCount, asset.flags));
     if (!images.back()) {
       std::fprintf(stderr, "cannot load data/%s\n", file.c_str());
       return 1;
     }
   }
-  Ref<c_Image> defaultFont =
-      LoadImageFile(assets::kDefaultFontFile, assets::kDefaultFontCells, PadXFlag);
+  Ref<c_Image> defaultFont = LoadImageFile(kDefaultFontFile, kDefaultFontCells, kDefaultFontFlags);
   if (!defaultFont) {
-    std::fprintf(stderr, "cannot load data/%s\n", assets::kDefaultFontFile);
+    std::fprintf(stderr, "cannot load data/%s\n", kDefaultFontFile);
     return 1;
   }
 

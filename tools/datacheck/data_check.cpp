@@ -10,8 +10,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "asset_table.h"
 #include "audio/sound_formats.h"
+#include "frame_grid.h"
+#include "framework/asset_table.h"
 
 namespace {
 
@@ -47,44 +48,31 @@ std::string Dimensions(int width, int height) {
 }
 
 // The frame grid as the grid loader walks it. Fails when a frame leaves the picture, and also
-// when the frames leave whole rows or columns unused: such a picture was made for another
-// detail level or frame size, and the game would show only a corner of it.
-std::string JudgeGrid(const assets::ImageAsset& image, int level, const Picture& picture,
-                      bool& ok) {
-  const int w = image.frameWidth * level;
-  const int h = image.frameHeight * level;
+// when the frames leave whole rows or columns unused.
+std::string JudgeGrid(const assets::Asset& image, int level, const Picture& picture, bool& ok) {
+  const FrameGrid frames{image.frameWidth * level, image.frameHeight * level, image.frameCount};
   const std::string grid = std::to_string(image.frameCount) +
                            (image.frameCount == 1 ? " frame of " : " frames of ") +
-                           Dimensions(w, h);
-  int x = 0;
-  int y = 0;
-  for (int i = 0; i < image.frameCount; ++i) {
-    if (x + w > picture.width) {
-      x = 0;
-      y += h;
-    }
-    if (x + w > picture.width || y + h > picture.height) {
-      ok = false;
-      return grid + ": frame " + std::to_string(i) + " lies outside the picture";
-    }
-    x += w;
+                           Dimensions(frames.frameWidth, frames.frameHeight);
+  ok = false;
+  const int outside = frames.FirstOutside(picture.width, picture.height);
+  if (outside < image.frameCount) {
+    return grid + ": frame " + std::to_string(outside) + " lies outside the picture";
   }
-  const int perRow = picture.width / w;
-  const int usedColumns = std::min(perRow, image.frameCount);
-  const int usedRows = (image.frameCount + perRow - 1) / perRow;
-  if (picture.width >= (usedColumns + 1) * w || picture.height >= (usedRows + 1) * h) {
-    ok = false;
-    return grid + ": they fill only " + Dimensions(usedColumns * w, usedRows * h) +
+  if (!frames.FillsPicture(picture.width, picture.height)) {
+    return grid + ": they fill only " +
+           Dimensions(frames.UsedColumns(picture.width) * frames.frameWidth,
+                      frames.UsedRows(picture.width) * frames.frameHeight) +
            " of the picture";
   }
   ok = true;
   if (image.frameCount == 1) return grid + ": fits";
-  return grid + ": fits, " + std::to_string(perRow) + " per row";
+  return grid + ": fits, " + std::to_string(frames.PerRow(picture.width)) + " per row";
 }
 
-FileReport CheckImage(const std::string& folder, const assets::ImageAsset& image, int level) {
+FileReport CheckImage(const std::string& folder, const assets::Asset& image, int level) {
   FileReport report;
-  report.kind = image.id == assets::kFontImageId ? "font" : "image";
+  report.kind = image.kind == assets::Kind::kFont ? "font" : "image";
   report.name = assets::ImageFileName(image.stem, level);
   const Picture picture = DecodePicture(folder + "/" + report.name);
   report.state = picture.state;
@@ -98,12 +86,12 @@ FileReport CheckImage(const std::string& folder, const assets::ImageAsset& image
 FileReport CheckDefaultFont(const std::string& folder) {
   FileReport report;
   report.kind = "font";
-  report.name = assets::kDefaultFontFile;
+  report.name = kDefaultFontFile;
   const Picture picture = DecodePicture(folder + "/" + report.name);
   report.state = picture.state;
   if (picture.state != FileState::kPresent) return report;
   report.size = Dimensions(picture.width, picture.height);
-  const int cells = assets::kDefaultFontCells;
+  const int cells = kDefaultFontCells;
   const int cell = picture.width / cells;
   const std::string grid = std::to_string(cells) + " cells";
   if (picture.width % cells != 0 || cell < 3) {
@@ -116,7 +104,7 @@ FileReport CheckDefaultFont(const std::string& folder) {
   return report;
 }
 
-FileReport CheckSound(const std::string& folder, const assets::SoundAsset& sound) {
+FileReport CheckSound(const std::string& folder, const assets::Asset& sound) {
   FileReport report;
   report.kind = "sound";
   report.name = assets::SoundFileName(sound.id);
@@ -166,12 +154,12 @@ const char* StateName(FileState state) {
 std::vector<FileReport> CheckDataFolder(const std::string& folder, const std::vector<int>& levels) {
   std::vector<FileReport> reports;
   for (int level : levels) {
-    for (const assets::ImageAsset& image : assets::kImages) {
+    for (const assets::Asset& image : assets::kPictures) {
       reports.push_back(CheckImage(folder, image, level));
     }
   }
   reports.push_back(CheckDefaultFont(folder));
-  for (const assets::SoundAsset& sound : assets::kSounds) {
+  for (const assets::Asset& sound : assets::kSounds) {
     reports.push_back(CheckSound(folder, sound));
   }
   return reports;

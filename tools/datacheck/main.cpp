@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "asset_table.h"
 #include "data_check.h"
+#include "framework/asset_table.h"
 
 namespace {
 

@@ -205,16 +205,16 @@ void PaintFontCell(Canvas& cell, int index) {
   // The glyph box with its shadow is 6 × 10 units; caps sit around the cell's centre.
   constexpr float kLeft = 5;
   constexpr float kTop = 4;
-  DrawGlyph(cell, index + 32, kLeft, kTop, palette::kWhite, palette::kBlack.WithAlpha(0.8f));
+  DrawGlyph(cell, index + assets::kFontFirstCode, kLeft, kTop, palette::kWhite,
+            palette::kBlack.WithAlpha(0.8f));
 }
 
 Canvas PaintDefaultFont() {
-  constexpr int kCells = assets::kDefaultFontCells;
-  constexpr int kCellWidth = assets::kDefaultFontCellWidth;
-  Canvas canvas(kCells * kCellWidth, assets::kDefaultFontHeight, 1.0f);
-  for (int cell = 0; cell < kCells; ++cell) {
+  Canvas canvas(kDefaultFontCells * kDefaultFontCellWidth, kDefaultFontHeight, 1.0f);
+  for (int cell = 0; cell < kDefaultFontCells; ++cell) {
     // Column 0 and the last column of every cell are the transparent border.
-    DrawGlyph(canvas, 32 + cell, static_cast<float>(cell * kCellWidth + 1), 0, palette::kWhite,
+    DrawGlyph(canvas, kDefaultFontFirstChar + cell,
+              static_cast<float>(cell * kDefaultFontCellWidth + 1), 0, palette::kWhite,
               palette::kBlack.WithAlpha(0.8f));
   }
   return canvas;

@@ -4,11 +4,16 @@
 
 #include <string_view>
 
-#include "asset_table.h"
 #include "canvas.h"
+#include "framework/asset_table.h"
 
 inline constexpr int kGlyphWidth = 5;
 inline constexpr int kGlyphHeight = 9;
+
+// The cells of the default font picture: the glyph with its shadow column and a border column
+// at each side, and the glyph with its shadow row.
+inline constexpr int kDefaultFontCellWidth = 1 + kGlyphWidth + 1 + 1;
+inline constexpr int kDefaultFontHeight = kGlyphHeight + 1;
 
 // Whether pixel (column, row) of the glyph of `code` is set; false outside the glyph or font.
 bool GlyphPixel(int code, int column, int row);
@@ -20,7 +25,9 @@ void DrawGlyph(Canvas& canvas, int code, float x, float y, const Colour& colour,
 void DrawPixelText(Canvas& canvas, std::string_view text, float centreX, float top,
                    const Colour& colour, const Colour& shadow, float pixel = 1.0f);
 
-// Frame `index` of the bitmap font sheet: the glyph of code index + 32 centred in its cell.
+// Frame `index` of the bitmap font sheet: the glyph of code index + assets::kFontFirstCode
+// centred in its cell.
 void PaintFontCell(Canvas& cell, int index);
-// "vorla_font.png": one row of cells for codes 32 to 127, each with a transparent border.
+// The default font picture: one row of cells for the codes from kDefaultFontFirstChar on, each
+// with a transparent border.
 Canvas PaintDefaultFont();

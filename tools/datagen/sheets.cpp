@@ -42,7 +42,7 @@ const SheetPainter* FindSheetPainter(const char* stem) {
   return nullptr;
 }
 
-Canvas PaintSheet(const assets::ImageAsset& image, const SheetPainter& painter, int level) {
+Canvas PaintSheet(const assets::Asset& image, const SheetPainter& painter, int level) {
   const int frameWidth = image.frameWidth * level;
   const int frameHeight = image.frameHeight * level;
   const int rows = (image.frameCount + painter.columns - 1) / painter.columns;

@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "asset_table.h"
 #include "canvas.h"
+#include "framework/asset_table.h"
 
 using FramePainter = void (*)(Canvas& frame, int index);
 
@@ -19,13 +19,13 @@ struct SheetPainter {
   float zoom = 1.0f;
 };
 
-// The painters for every stem of assets::kImages.
+// The painters for every stem of assets::kPictures.
 std::span<const SheetPainter> SheetPainters();
 const SheetPainter* FindSheetPainter(const char* stem);
 
 // The whole sheet at a detail level: frames left to right in rows of `columns`, each drawn in
 // its own canvas so that nothing bleeds into a neighbouring frame.
-Canvas PaintSheet(const assets::ImageAsset& image, const SheetPainter& painter, int level);
+Canvas PaintSheet(const assets::Asset& image, const SheetPainter& painter, int level);
 
 // The painters, one family of pictures per source file.
 void PaintShip(Canvas& frame, int index);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/game_ids.h"
 #include "synth.h"
 
 namespace {
@@ -153,45 +154,44 @@ void Whoosh(std::vector<float>& out) {
   }
 }
 
+// Sounds 1 and 95: the jingles, loaded and never played.
+void Jingle(std::vector<float>& out) {
+  Arpeggio(out, {72, 76, 79, 84}, 0.11f, 0.09f);
+}
+
+void Fanfare(std::vector<float>& out) {
+  Arpeggio(out, {79, 76, 79, 84, 88}, 0.1f, 0.1f);
+}
+
+constexpr SoundRecipe kRecipes[] = {
+    {kJingleSound, 620, Jingle},
+    {kTrailCatchSound, 420, Chime},
+    {kEscapeSound, 300, Thud},
+    {kFirstHitSound, 160, ZapFalling},
+    {kLastHitSound, 190, ZapWarble},
+    {kShipHitSound, 460, Crunch},
+    {kLowEnergySound, 400, Alarm, -4.0f},
+    {kFanfareSound, 700, Fanfare},
+    {kClickSound, 40, Click, -12.0f},
+    {kWhooshSound, 560, Whoosh, -5.0f},
+};
+
 }  // namespace
 
-std::vector<float> SynthesiseSound(const assets::SoundAsset& sound) {
-  std::vector<float> out = synth::Silence(static_cast<float>(sound.lengthMs) / 1000.0f);
-  float peakDb = -3.0f;
-  switch (sound.id) {
-    case 1:
-      Arpeggio(out, {72, 76, 79, 84}, 0.11f, 0.09f);
-      break;
-    case 2:
-      Chime(out);
-      break;
-    case 3:
-      Thud(out);
-      break;
-    case 4:
-      ZapFalling(out);
-      break;
-    case 5:
-      ZapWarble(out);
-      break;
-    case 6:
-      Crunch(out);
-      break;
-    case 7:
-      Alarm(out), peakDb = -4.0f;
-      break;
-    case 95:
-      Arpeggio(out, {79, 76, 79, 84, 88}, 0.1f, 0.1f);
-      break;
-    case 98:
-      Click(out), peakDb = -12.0f;
-      break;
-    case 99:
-      Whoosh(out), peakDb = -5.0f;
-      break;
-    default:
-      return {};
+std::span<const SoundRecipe> SoundRecipes() {
+  return kRecipes;
+}
+
+const SoundRecipe* FindSoundRecipe(int id) {
+  for (const SoundRecipe& recipe : kRecipes) {
+    if (recipe.id == id) return &recipe;
   }
-  synth::Finish(out, peakDb);
+  return nullptr;
+}
+
+std::vector<float> SynthesiseSound(const SoundRecipe& recipe) {
+  std::vector<float> out = synth::Silence(static_cast<float>(recipe.lengthMs) / 1000.0f);
+  recipe.make(out);
+  synth::Finish(out, recipe.peakDb);
   return out;
 }
