@@ -89,11 +89,15 @@ class FieldList {
   std::vector<Bounds> bounds;
 };
 
-int& TopScore(c_MyApp& app, int table, int rank) {
+// The top score of a rank and the score of a rank among the latest, in a game's arrays for
+// reading (const) or writing.
+template <class App>
+auto& TopScore(App& app, int table, int rank) {
   return app.highscores[table * kScoreTableRows + rank];
 }
 
-int& RecentScore(c_MyApp& app, int table, int rank) {
+template <class App>
+auto& RecentScore(App& app, int table, int rank) {
   return app.highscores[kRecentScoresBase + table * kScoreTableRows + rank];
 }
 
@@ -119,16 +123,45 @@ int BadgeWord(const c_MyApp& app, int word) {
   return static_cast<int>(bits);
 }
 
-void LoadSettings(c_MyApp& app, const FieldList& fields, int& cursor) {
+// The checksum of each block, from the values in the arrays; saving writes it after the block
+// and loading compares it with the stored one once the block's values are in the arrays.
+
+// settings: the sum over i = 0..24 of i × settings[i] (index 0 has weight 0, so it is not
+// protected).
+int SettingsChecksum(const c_MyApp& app) {
   Checksum sum;
-  for (int i = 0; i < kSettingCount; ++i) {
-    app.settings[i] = fields.Number(i);
-    sum.Add(i, app.settings[i]);
+  for (int i = 0; i < kSettingCount; ++i) sum.Add(i, app.settings[i]);
+  return sum.Value();
+}
+
+// badges: W0 + W1 + ... + W7, the badge words.
+int BadgesChecksum(const c_MyApp& app) {
+  Checksum sum;
+  for (int k = 0; k < kBadgeWords; ++k) sum.Add(1, BadgeWord(app, k));
+  return sum.Value();
+}
+
+// table t: the sum over r = 0..9 of (r + 4) × top[t][r] + (r + t + 3) × recent[t][r].
+int TableChecksum(const c_MyApp& app, int table) {
+  Checksum sum;
+  for (int r = 0; r < kScoreTableRows; ++r) {
+    sum.Add(r + 4, TopScore(app, table, r));
+    sum.Add(r + table + 3, RecentScore(app, table, r));
   }
-  cursor = kSettingCount;
+  return sum.Value();
+}
+
+// Reads the stored checksum at the cursor, moves past it and compares it with `checksum`.
+bool StoredChecksumMatches(const FieldList& fields, int& cursor, int checksum) {
   const int stored = fields.Number(cursor);
   cursor += 1;
-  if (stored == sum.Value()) {
+  return stored == checksum;
+}
+
+void LoadSettings(c_MyApp& app, const FieldList& fields, int& cursor) {
+  for (int i = 0; i < kSettingCount; ++i) app.settings[i] = fields.Number(i);
+  cursor = kSettingCount;
+  if (StoredChecksumMatches(fields, cursor, SettingsChecksum(app))) {
     PrintLine("Settings Loaded");
   } else {
     PrintLine("Settings Checksum Invalid");
@@ -137,16 +170,12 @@ void LoadSettings(c_MyApp& app, const FieldList& fields, int& cursor) {
 }
 
 void LoadBadges(c_MyApp& app, const FieldList& fields, int& cursor) {
-  Checksum sum;
   for (int k = 0; k < kBadgeWords; ++k) {
     const auto word = static_cast<std::uint32_t>(fields.Number(cursor + k));
     for (int b = 0; b < 32; ++b) app.badges[k * 32 + b] = ((word >> b) & 1u) != 0;
-    sum.Add(1, static_cast<int>(word));
   }
   cursor += kBadgeWords;
-  const int stored = fields.Number(cursor);
-  cursor += 1;
-  if (stored == sum.Value()) {
+  if (StoredChecksumMatches(fields, cursor, BadgesChecksum(app))) {
     PrintLine("Badges Loaded");
   } else {
     PrintLine("Badge Checksum Invalid");
@@ -155,18 +184,13 @@ void LoadBadges(c_MyApp& app, const FieldList& fields, int& cursor) {
 }
 
 void LoadTable(c_MyApp& app, const FieldList& fields, int& cursor, int table) {
-  Checksum sum;
   for (int r = 0; r < kScoreTableRows; ++r) {
     TopScore(app, table, r) = fields.Number(cursor + 2 * r);
     RecentScore(app, table, r) = fields.Number(cursor + 2 * r + 1);
-    sum.Add(r + 4, TopScore(app, table, r));
-    sum.Add(r + table + 3, RecentScore(app, table, r));
   }
   cursor += 2 * kScoreTableRows;
-  const int stored = fields.Number(cursor);
-  cursor += 1;
   const String name = String("Highscore ") + table;
-  if (stored == sum.Value()) {
+  if (StoredChecksumMatches(fields, cursor, TableChecksum(app, table))) {
     PrintLine(name + String(" Loaded"));
   } else {
     PrintLine(name + String(" Checksum Invalid"));
@@ -177,39 +201,26 @@ void LoadTable(c_MyApp& app, const FieldList& fields, int& cursor, int table) {
   }
 }
 
+// One field of the saved-state string: the number and its "|".
+void AppendField(StringBuilder& text, int value) {
+  text.Append(value);
+  text.Append(u'|');
+}
+
 }  // namespace
 
 void c_MyApp::SaveGameData() {
   StringBuilder text;
-  Checksum sum;
-  for (int i = 0; i < kSettingCount; ++i) {
-    text.Append(settings[i]);
-    text.Append(u'|');
-    sum.Add(i, settings[i]);
-  }
-  text.Append(sum.Value());
-  text.Append(u'|');
-  sum = Checksum();
-  for (int k = 0; k < kBadgeWords; ++k) {
-    const int word = BadgeWord(*this, k);
-    text.Append(word);
-    text.Append(u'|');
-    sum.Add(1, word);
-  }
-  text.Append(sum.Value());
-  text.Append(u'|');
+  for (int i = 0; i < kSettingCount; ++i) AppendField(text, settings[i]);
+  AppendField(text, SettingsChecksum(*this));
+  for (int k = 0; k < kBadgeWords; ++k) AppendField(text, BadgeWord(*this, k));
+  AppendField(text, BadgesChecksum(*this));
   for (int t = 0; t < kTableCount; ++t) {
-    sum = Checksum();
     for (int r = 0; r < kScoreTableRows; ++r) {
-      text.Append(TopScore(*this, t, r));
-      text.Append(u'|');
-      text.Append(RecentScore(*this, t, r));
-      text.Append(u'|');
-      sum.Add(r + 4, TopScore(*this, t, r));
-      sum.Add(r + t + 3, RecentScore(*this, t, r));
+      AppendField(text, TopScore(*this, t, r));
+      AppendField(text, RecentScore(*this, t, r));
     }
-    text.Append(sum.Value());
-    text.Append(u'|');
+    AppendField(text, TableChecksum(*this, t));
   }
   const String saved = text.ToString();
   if (g_debugState == 1) PrintLine(saved);
