@@ -6,34 +6,36 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "allocation_counter.h"
 #include "framework/app_globals.h"
+#include "framework/asset_table.h"
 #include "game/my_app.h"
 #include "graphics/graphics_context.h"
 #include "host/qor_game.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
-// The images a play screen draws, as blank surfaces of their "-hd" sizes.
+// The images a play screen draws, as blank surfaces of their "-hd" sizes (detail level 2).
 void FillImageBank(c_MyApp& app, gxtkGraphics& renderer) {
-  const struct {
-    int id, frameWidth, frameHeight, frames;
-  } kImages[] = {{1, 32, 32, 64},   {2, 32, 32, 1},   {3, 64, 64, 1},   {4, 32, 32, 1},
-                 {90, 32, 32, 128}, {97, 64, 64, 16}, {99, 512, 512, 1}};
-  for (const auto& image : kImages) {
-    const int columns = image.frames < 16 ? image.frames : 16;
-    const int rows = (image.frames + columns - 1) / columns;
+  constexpr int kLevel = 2;
+  for (int id : {kEnemyImage, kExplosionImage, kHeartImage, kShipImage, kFontImage, kIconImage,
+                 kBackdropImage}) {
+    const assets::Asset& image = *assets::FindPicture(id);
+    const int frameWidth = image.frameWidth * kLevel;
+    const int frameHeight = image.frameHeight * kLevel;
+    const int columns = image.frameCount < 16 ? image.frameCount : 16;
+    const int rows = (image.frameCount + columns - 1) / columns;
     Ref<gxtkSurface> surface =
-        renderer.CreateBlankSurface(image.frameWidth * columns, image.frameHeight * rows);
-    app.images[image.id] = New<c_Image>();
-    app.images[image.id]->InitFromSurface(surface, 1, 0);
-    app.images[image.id] = app.images[image.id]->GrabFrames(
-        0, 0, image.frameWidth, image.frameHeight, image.frames, CenterHandleFlag);
+        renderer.CreateBlankSurface(frameWidth * columns, frameHeight * rows);
+    app.images[id] = New<c_Image>();
+    app.images[id]->InitFromSurface(surface, 1, 0);
+    app.images[id] =
+        app.images[id]->GrabFrames(0, 0, frameWidth, frameHeight, image.frameCount, image.flags);
   }
-  app.imageScale = 0.5f;
-  app.fontImageId = 90;
-  app.imageInfo[90 * 3] = 7;
-  app.imageInfo[90 * 3 + 1] = 10;
+  app.imageScale = 1.0f / kLevel;
+  app.fontImageId = kFontImage;
+  app.imageInfo[kFontImage * 3] = assets::kFontAdvance;
+  app.imageInfo[kFontImage * 3 + 1] = assets::kFontLineHeight;
 }
 
 // 800 commands in the proportions of a busy play update: the backdrop tiles, the flash and
@@ -152,7 +154,9 @@ void BM_AppendPlayScreen(benchmark::State& state) {
   // Counted outside the timed loop, where the benchmark library allocates nothing of its own.
   constexpr int kCountedLists = 100;
   const long before = AllocationCount();
+  CountAllocations(true);
   for (int i = 0; i < kCountedLists; ++i) AppendPlayScreen(*scene.app, ++frame);
+  CountAllocations(false);
   const long allocations = AllocationCount() - before;
   for (auto _ : state) {
     AppendPlayScreen(*scene.app, ++frame);

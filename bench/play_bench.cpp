@@ -13,59 +13,39 @@
 
 namespace {
 
-// The field's state that one update changes.
+// The field's state that one update changes, by the game's own names.
 struct Field {
-  float shots[1024], enemies[1024], sparks[1024], trail[2048];
+  decltype(c_MyApp::shots) shots;
+  decltype(c_MyApp::enemies) enemies;
+  decltype(c_MyApp::sparks) sparks;
+  decltype(c_MyApp::trail) trail;
   float shipX, shipY, shipTargetX, shipTargetY, damageFlash, backdropScroll, trailHue;
   int score, shownScore, energy, spawnTimer, spawnsUntilGrowth, maxEnemies, fireCooldown;
   int shipDestroyed;
-  std::uint32_t seed;
 };
 
-void Save(const c_MyApp& app, Field& field) {
-  std::copy(std::begin(app.shots), std::end(app.shots), field.shots);
-  std::copy(std::begin(app.enemies), std::end(app.enemies), field.enemies);
-  std::copy(std::begin(app.sparks), std::end(app.sparks), field.sparks);
-  std::copy(std::begin(app.trail), std::end(app.trail), field.trail);
-  field.shipX = app.shipX;
-  field.shipY = app.shipY;
-  field.shipTargetX = app.shipTargetX;
-  field.shipTargetY = app.shipTargetY;
-  field.damageFlash = app.damageFlash;
-  field.backdropScroll = app.backdropScroll;
-  field.trailHue = app.trailHue;
-  field.score = app.score;
-  field.shownScore = app.shownScore;
-  field.energy = app.energy;
-  field.spawnTimer = app.spawnTimer;
-  field.spawnsUntilGrowth = app.spawnsUntilGrowth;
-  field.maxEnemies = app.maxEnemies;
-  field.fireCooldown = app.fireCooldown;
-  field.shipDestroyed = app.shipDestroyed;
-  field.seed = g_randomSeed;
-}
-
-void Restore(c_MyApp& app, const Field& field) {
-  std::copy(std::begin(field.shots), std::end(field.shots), app.shots);
-  std::copy(std::begin(field.enemies), std::end(field.enemies), app.enemies);
-  std::copy(std::begin(field.sparks), std::end(field.sparks), app.sparks);
-  std::copy(std::begin(field.trail), std::end(field.trail), app.trail);
-  app.shipX = field.shipX;
-  app.shipY = field.shipY;
-  app.shipTargetX = field.shipTargetX;
-  app.shipTargetY = field.shipTargetY;
-  app.damageFlash = field.damageFlash;
-  app.backdropScroll = field.backdropScroll;
-  app.trailHue = field.trailHue;
-  app.score = field.score;
-  app.shownScore = field.shownScore;
-  app.energy = field.energy;
-  app.spawnTimer = field.spawnTimer;
-  app.spawnsUntilGrowth = field.spawnsUntilGrowth;
-  app.maxEnemies = field.maxEnemies;
-  app.fireCooldown = field.fireCooldown;
-  app.shipDestroyed = field.shipDestroyed;
-  g_randomSeed = field.seed;
+// Copies the field from the game into a Field or back.
+template <class From, class To>
+void CopyField(const From& from, To& to) {
+  std::copy(std::begin(from.shots), std::end(from.shots), to.shots);
+  std::copy(std::begin(from.enemies), std::end(from.enemies), to.enemies);
+  std::copy(std::begin(from.sparks), std::end(from.sparks), to.sparks);
+  std::copy(std::begin(from.trail), std::end(from.trail), to.trail);
+  to.shipX = from.shipX;
+  to.shipY = from.shipY;
+  to.shipTargetX = from.shipTargetX;
+  to.shipTargetY = from.shipTargetY;
+  to.damageFlash = from.damageFlash;
+  to.backdropScroll = from.backdropScroll;
+  to.trailHue = from.trailHue;
+  to.score = from.score;
+  to.shownScore = from.shownScore;
+  to.energy = from.energy;
+  to.spawnTimer = from.spawnTimer;
+  to.spawnsUntilGrowth = from.spawnsUntilGrowth;
+  to.maxEnemies = from.maxEnemies;
+  to.fireCooldown = from.fireCooldown;
+  to.shipDestroyed = from.shipDestroyed;
 }
 
 void Fill(float* record, std::initializer_list<float> values) {
@@ -76,13 +56,8 @@ void Fill(float* record, std::initializer_list<float> values) {
 // in the lower half, enemies hovering in the upper half (every fifth one falling), sparks all
 // over.
 void SetUpField(GameDriver& game, int shots, int enemies, int sparks) {
-  game.Start();
-  game.FinishLoading();
-  game.RunUpdates(1);
-  game.KeyDown(32);
-  game.RunUpdates(1);
-  game.KeyUp(32);
-  game.RunUpdates(30);  // the first enemy arrives, the trail streams out
+  game.StartGame();
+  game.RunUpdates(29);  // the first enemy arrives, the trail streams out
   c_MyApp& app = game.app();
   app.energy = 1000000;
   app.fireCooldown = 1000000;  // the pool stays as placed
@@ -111,9 +86,11 @@ void PlayUpdate(benchmark::State& state, int shots, int enemies, int sparks) {
   SetUpField(game, shots, enemies, sparks);
   c_MyApp& app = game.app();
   Field field{};
-  Save(app, field);
+  CopyField(app, field);
+  const std::uint32_t seed = g_randomSeed;
   for (auto _ : state) {
-    Restore(app, field);
+    CopyField(field, app);
+    g_randomSeed = seed;
     const auto start = std::chrono::steady_clock::now();
     app.PlayUpdate();
     const auto end = std::chrono::steady_clock::now();

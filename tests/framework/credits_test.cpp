@@ -41,7 +41,7 @@ std::map<int, std::string> TextLines(const GameDriver& game) {
   for (const DrawCommand& c : game.DrawCommands()) {
     if (!c.IsImage(app.fontImageId) || c.x < 150 || c.x > 500) continue;
     const auto place = static_cast<int>(std::lround((c.y - 240 - app.creditsScroll) / 16));
-    lines[place] += static_cast<char>(c.frame + 32);
+    lines[place] += c.Character();
   }
   return lines;
 }

@@ -12,26 +12,12 @@
 #include "framework/app_globals.h"
 #include "support/game_driver.h"
 #include "support/play_session.h"
+#include "support/reference_random.h"
 
 namespace {
 
 constexpr int kEnemyImage = 1;
 constexpr int kExplosionImage = 2;
-
-// The reference generator and RandomInt, in single precision.
-struct Generator {
-  std::uint32_t seed;
-  float Unit() {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<float>((seed >> 8) & 0xFFFFFFu) / 16777216.0f;
-  }
-  int Int(float low, float high) {
-    const float u = Unit();
-    const float top = high + 0.99f;
-    const float span = top - low;
-    return static_cast<int>(std::floor(low + span * u));
-  }
-};
 
 }  // namespace
 
@@ -202,7 +188,7 @@ TEST(Enemies, ANewEnemyDrawsItsRandomNumbersInOrder) {
   StartQuietGame(game);
   c_MyApp& app = game.app();
   g_randomSeed = 777;
-  Generator reference{777};
+  ReferenceGenerator reference{777};
   app.SpawnEnemy();
   const float* enemy = Record(app.enemies, 100);
   EXPECT_EQ(enemy[1], reference.Int(32, 288));

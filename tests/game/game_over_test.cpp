@@ -10,6 +10,7 @@
 #include "framework/app_globals.h"
 #include "support/game_driver.h"
 #include "support/play_session.h"
+#include "support/reference_random.h"
 
 namespace {
 
@@ -32,13 +33,7 @@ std::optional<DrawCommand> FindVeil(const GameDriver& game) {
 
 // The glyphs drawn on the line y, right of x (the energy over the heart, the score centred).
 std::string GlyphsOnLine(const GameDriver& game, float y, float fromX, float toX) {
-  std::string glyphs;
-  for (const DrawCommand& c : game.DrawCommands()) {
-    if (c.IsImage(game.app().fontImageId) && c.y == y && c.x > fromX && c.x < toX) {
-      glyphs += static_cast<char>(c.frame + 32);
-    }
-  }
-  return glyphs;
+  return game.Glyphs([&](const DrawCommand& c) { return c.y == y && c.x > fromX && c.x < toX; });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "audio/audio_engine.h"
 #include "framework/app_globals.h"
+#include "framework/asset_table.h"
 #include "framework/draw_list.h"
 #include "graphics/graphics_context.h"
 #include "support/file_contents.h"
@@ -44,6 +45,10 @@ std::string MakeWorkDir() {
 }
 
 }  // namespace
+
+char DrawCommand::Character() const {
+  return static_cast<char>(frame + assets::kFontFirstCode);
+}
 
 GameDriver::GameDriver(GameDriverOptions driverOptions)
     : options(std::move(driverOptions)), workDir(MakeWorkDir()) {
@@ -102,6 +107,16 @@ void GameDriver::ReachTitleScreen() {
   Start();
   FinishLoading();
   RunUpdates(32);
+}
+
+void GameDriver::StartGame() {
+  Start();
+  FinishLoading();
+  RunUpdates(1);
+  KeyDown(32);  // Space
+  RunUpdates(1);
+  KeyUp(32);
+  RunUpdates(1);
 }
 
 void GameDriver::KeyDown(int code) {
@@ -187,10 +202,12 @@ std::vector<DrawCommand> GameDriver::DrawCommands() const {
   return commands;
 }
 
-std::string GameDriver::Glyphs() const {
+std::string GameDriver::Glyphs(const std::function<bool(const DrawCommand&)>& where) const {
   std::string glyphs;
   for (const DrawCommand& command : DrawCommands()) {
-    if (command.IsImage(app().fontImageId)) glyphs += static_cast<char>(command.frame + 32);
+    if (command.IsImage(app().fontImageId) && (!where || where(command))) {
+      glyphs += command.Character();
+    }
   }
   return glyphs;
 }

@@ -49,6 +49,8 @@ struct DrawCommand {
   bool IsRect() const { return kind == -3717; }
   bool IsOval() const { return kind == -3716; }
   bool IsLine() const { return kind == -3715; }
+  // The character that a glyph of the bitmap font draws.
+  char Character() const;
 };
 
 class GameDriver {
@@ -66,6 +68,9 @@ class GameDriver {
   int FinishLoading();
   // Start, loading, and the title screen's 32 updates of slide-in: its buttons in place.
   void ReachTitleScreen();
+  // Start, loading, one update of the title screen and a fire key held over the next: a game
+  // is on (state 10) and its first play update has not run yet.
+  void StartGame();
   // One update without a frame, and one frame without an update.
   void Update();
   void Render();
@@ -98,9 +103,9 @@ class GameDriver {
   QorVindleGame& host() { return gameHost; }
   FakePlatform& platform() { return fakePlatform; }
   std::vector<DrawCommand> DrawCommands() const;
-  // The characters of every glyph of the bitmap font in the list, in order (spaces and
-  // line breaks draw nothing, so they do not appear).
-  std::string Glyphs() const;
+  // The characters of the glyphs of the bitmap font in the list, in order, of every glyph or of
+  // those that `where` accepts (spaces and line breaks draw nothing, so they do not appear).
+  std::string Glyphs(const std::function<bool(const DrawCommand&)>& where = nullptr) const;
 
   // The temporary working directory and the saved-state file in it.
   const std::string& WorkDir() const { return workDir; }

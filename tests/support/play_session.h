@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,7 @@
 // Starts a game with the fire key on the title screen. The game is then in state 10 and its
 // first play update has not run yet.
 inline void StartPlaying(GameDriver& game) {
-  game.Start();
-  game.FinishLoading();
-  game.RunUpdates(1);
-  game.KeyDown(32);
-  game.RunUpdates(1);
-  game.KeyUp(32);
-  game.RunUpdates(1);
+  game.StartGame();
   ASSERT_EQ(game.app().gameState, 10);
 }
 
@@ -74,13 +67,4 @@ inline std::vector<DrawCommand> ImagesOf(const GameDriver& game, int id) {
     if (command.IsImage(id)) images.push_back(command);
   }
   return images;
-}
-
-// How many steps of the shared generator lead from one seed to the other (up to a limit).
-inline int GeneratorSteps(std::uint32_t from, std::uint32_t to) {
-  for (int steps = 0; steps < 100000; ++steps) {
-    if (from == to) return steps;
-    from = from * 1664525u + 1013904223u;
-  }
-  return -1;
 }
