@@ -31,7 +31,3 @@ Rgba LoadRgba(const std::filesystem::path& path);
 inline std::pair<int, int> FrameOrigin(const Rgba& picture, int w, int h, int k) {
   return FrameGrid{w, h, k + 1}.Origin(picture.width, k);
 }
-
-// The capital A of the pixel font, 5 pixels wide and 7 high ('#' set).
-inline constexpr const char* kCapitalA[] = {".###.", "#...#", "#...#", "#####",
-                                            "#...#", "#...#", "#...#"};

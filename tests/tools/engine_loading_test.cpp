@@ -86,7 +86,7 @@ class GeneratedSheets : public WindowTest {
       for (int column = 0; column < 5; ++column) {
         const int x = left + column * pixel + pixel / 2, y = top + row * pixel + pixel / 2;
         const std::uint32_t p = drawn[y * font->width + x];
-        if (kCapitalA[row][column] == '#') {
+        if (GlyphPixel('A', column, row)) {
           EXPECT_TRUE(PixelNear(p, 0xFFFFFFFF, 40))
               << "glyph pixel " << column << "," << row << " should be white";
         } else {

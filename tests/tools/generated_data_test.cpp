@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "data_test_support.h"
+#include "font.h"
 #include "framework/asset_table.h"
 #include "sounds.h"
 #include "support/file_contents.h"
@@ -100,7 +101,7 @@ TEST(GeneratedData, FontCellsHoldTheCharacterOfTheirCode) {
         const int x = ax + (5 * 2 + 2 * column + 1) * level / 2;
         const int y = ay + (4 * 2 + 2 * row + 1) * level / 2;
         const unsigned char* p = font.At(x, y);
-        if (kCapitalA[row][column] == '#') {
+        if (GlyphPixel('A', column, row)) {
           EXPECT_TRUE(p[3] > 200 && p[0] > 200 && p[1] > 200 && p[2] > 200)
               << "glyph pixel " << column << "," << row << " should be white";
         } else {
