@@ -1,9 +1,12 @@
 // The data generator: writes every picture (at every detail level) and every sound effect the
-// game loads into the folder given on the command line. The output depends on nothing but this
-// program, so the same build always writes the same bytes.
+// game loads into the folder given on the command line; with --icons it writes the desktop
+// icons into an icon folder instead. The output depends on nothing but this program, so the
+// same build always writes the same bytes.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "app_icon.h"
 #include "asset_table.h"
 #include "font.h"
 #include "sheets.h"
@@ -46,11 +49,24 @@ bool WriteSounds(const std::string& folder) {
   return true;
 }
 
+bool WriteIcons(const std::string& folder) {
+  for (int size : kAppIconSizes) {
+    const std::string path = folder + "/" + AppIconPath(size);
+    if (!PaintAppIcon(size).SavePng(path)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--icons") == 0) return WriteIcons(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
+    std::fprintf(stderr, "usage: %s DATA_FOLDER\n       %s --icons ICON_FOLDER\n", argv[0],
+                 argv[0]);
     return 2;
   }
   const std::string folder = argv[1];
