@@ -43,17 +43,7 @@ class VirtualDisplay {
     close(numberPipe[0]);
     if (length == 0) return;
     name = ":" + std::string(digits, static_cast<size_t>(length - 1));
-    if (manager == kWithWindowManager) {
-      windowManager =
-          std::make_unique<ChildProgram>(std::vector<std::string>{"openbox", "--sm-disable"},
-                                         std::vector<std::string>{Environment()});
-      WaitUntil(
-          [this] {
-            return Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
-                   std::string::npos;
-          },
-          10.0);
-    }
+    if (manager == kWithWindowManager) StartWindowManager();
   }
 
   ~VirtualDisplay() {
@@ -99,6 +89,19 @@ class VirtualDisplay {
   }
 
  private:
+  // openbox announces itself on the root window (_NET_SUPPORTING_WM_CHECK) before it has
+  // loaded its theme and fonts, which on a cold font cache takes most of a second. A window
+  // mapped in that gap stays unmanaged and unmapped until some later event wakes openbox, so
+  // the tests wait for the startup command, which openbox runs once it handles events.
+  void StartWindowManager() {
+    const std::string mark = "PARVOLT_WINDOW_MANAGER_READY";
+    windowManager = std::make_unique<ChildProgram>(
+        std::vector<std::string>{"openbox", "--sm-disable", "--startup",
+                                 "xprop -root -f " + mark + " 8s -set " + mark + " yes"},
+        std::vector<std::string>{Environment()});
+    WaitUntil([&] { return Run("xprop -root " + mark).find("yes") != std::string::npos; }, 30.0);
+  }
+
   std::string name;
   std::unique_ptr<ChildProgram> server;
   std::unique_ptr<ChildProgram> windowManager;

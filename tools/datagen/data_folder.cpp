@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app_icon.h"
 #include "font.h"
 #include "framework/asset_table.h"
 #include "sheets.h"
@@ -55,4 +56,15 @@ bool WriteSounds(const std::string& folder) {
 
 bool WriteDataFolder(const std::string& folder, std::span<const int> levels) {
   return WritePictures(folder, levels) && WriteSounds(folder);
+}
+
+bool WriteIconFolder(const std::string& folder) {
+  for (int size : kAppIconSizes) {
+    const std::string path = folder + "/" + AppIconPath(size);
+    if (!PaintAppIcon(size).SavePng(path)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return false;
+    }
+  }
+  return true;
 }

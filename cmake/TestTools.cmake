@@ -1,0 +1,41 @@
+# The test suite needs GoogleTest, the benchmarks Google Benchmark and the suite's support code.
+# Without them the game, its tools and data still build: configuring says once what is skipped
+# and why, and sets PARVOLT_BUILD_TESTS and PARVOLT_BUILD_BENCHMARKS.
+set(PARVOLT_BUILD_TESTS OFF)
+set(PARVOLT_BUILD_BENCHMARKS OFF)
+set(missing "")
+set(skipped "")
+
+if(PARVOLT_TESTS)
+  find_package(GTest QUIET)
+  if(GTest_FOUND)
+    set(PARVOLT_BUILD_TESTS ON)
+  else()
+    list(APPEND missing "GoogleTest")
+    list(APPEND skipped "tests")
+  endif()
+endif()
+
+if(PARVOLT_BENCHMARKS)
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    list(APPEND missing "Google Benchmark")
+  endif()
+  if(benchmark_FOUND AND PARVOLT_BUILD_TESTS)
+    set(PARVOLT_BUILD_BENCHMARKS ON)
+  else()
+    list(APPEND skipped "benchmarks")
+  endif()
+endif()
+
+if(skipped)
+  list(JOIN skipped " and " skipped)
+  if(missing)
+    list(JOIN missing " and " missing)
+    set(reason "${missing} not found, so the ${skipped} are skipped")
+  else()
+    set(reason "the ${skipped} are skipped: they need the tests (PARVOLT_TESTS)")
+  endif()
+  message(NOTICE "Parvolt: ${reason}. The game, its tools and data build as usual; "
+                 "scripts/packages-test.txt lists the Debian packages the tests need.")
+endif()
