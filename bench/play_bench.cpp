@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "framework/app_globals.h"
+#include "framework/random_numbers.h"
 #include "support/game_driver.h"
 
 namespace {

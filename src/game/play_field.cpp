@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
 #include "game/game_ids.h"
 #include "game/my_app.h"
 #include "game/play_steps.h"

@@ -1,5 +1,6 @@
 // Sparks: short-lived particles thrown out by hits, falling under gravity and fading out.
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
 #include "game/my_app.h"
 #include "game/play_steps.h"
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
 #include "support/game_driver.h"
 #include "support/play_session.h"
 #include "support/reference_random.h"

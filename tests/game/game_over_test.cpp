@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
 #include "support/game_driver.h"
 #include "support/play_session.h"
 #include "support/reference_random.h"

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
+#include "game/game_ids.h"
 #include "support/child_process.h"
 #include "support/data_files.h"
 #include "support/file_contents.h"
