@@ -62,6 +62,14 @@ class c_MyApp : public c_App {
   virtual int ImageButton(int imageId, float x, float y, int frame);
   virtual void PlaySfx(int soundId, float rate, float volume, float pan);
   virtual String PadNumber(int value, int width, const String& pad);
+  // One image command per visible character of `text` in the game's bitmap font, with the
+  // current draw state; a backslash followed by n starts a new line. The alignment places the
+  // characters' centres relative to (x, y), measured over the whole text, line-break pairs
+  // included. alignX: 0 puts the first character's centre at x, 1 centres the text on x, 2
+  // puts the last character's centre at x, and 0.5 the point a quarter of the way from the
+  // first to the last. alignY: 1 puts the first line's centres at y, 0 half a line lower, 2
+  // half a line higher (so a text of two lines is centred on y), and 0.5 a quarter of a line
+  // lower. Under a draw rotation the offsets turn with the text.
   virtual void DrawBitmapText(float x, float y, const String& text, float alignX, float alignY);
   virtual void UpdateTitleScreen();
   virtual void InsertHighscore();
