@@ -39,11 +39,17 @@ inline int LiveRecords(const float* pool) {
   return live;
 }
 
+// Record `slot` of a pool, cleared for a test to fill in.
+inline float* ClearedRecord(float* pool, int slot) {
+  float* record = PoolRecord(pool, slot);
+  std::fill(record, record + kRecordSize, 0.0f);
+  return record;
+}
+
 // A hovering enemy that stays on its spot, or one that has been shot and falls.
 inline float* PlaceEnemy(c_MyApp& app, int slot, float x, float y, bool falling = false,
                          float fallSpeed = 0) {
-  float* enemy = PoolRecord(app.enemies, slot);
-  std::fill(enemy, enemy + kRecordSize, 0.0f);
+  float* enemy = ClearedRecord(app.enemies, slot);
   enemy[kEnemyKind] = 1;
   enemy[kEnemyX] = x;
   enemy[kEnemyY] = y;
@@ -51,7 +57,6 @@ inline float* PlaceEnemy(c_MyApp& app, int slot, float x, float y, bool falling 
   enemy[kEnemyTargetY] = falling ? fallSpeed : y;
   enemy[kEnemySpareTimer] = 300;
   enemy[kEnemyMoveTimer] = 10000;
-  enemy[kEnemyWobbleAngle] = 0;
   enemy[kEnemyWobbleSpeed] = 1;
   enemy[kEnemyHit] = falling ? 1.0f : 0.0f;
   return enemy;
@@ -59,12 +64,10 @@ inline float* PlaceEnemy(c_MyApp& app, int slot, float x, float y, bool falling 
 
 // A shot flying straight up that reaches (x, y) with its next move.
 inline float* PlaceShot(c_MyApp& app, int slot, float x, float y) {
-  float* shot = PoolRecord(app.shots, slot);
-  std::fill(shot, shot + kRecordSize, 0.0f);
+  float* shot = ClearedRecord(app.shots, slot);
   shot[kShotLive] = 1;
   shot[kShotX] = x;
   shot[kShotY] = y + 6;
-  shot[kShotVX] = 0;
   shot[kShotVY] = -6;
   shot[kShotHue] = 90;
   return shot;
@@ -72,8 +75,7 @@ inline float* PlaceShot(c_MyApp& app, int slot, float x, float y) {
 
 // A white spark at full alpha with the given velocity.
 inline float* PlaceSpark(c_MyApp& app, int slot, float x, float y, float vx, float vy) {
-  float* spark = PoolRecord(app.sparks, slot);
-  std::fill(spark, spark + kRecordSize, 0.0f);
+  float* spark = ClearedRecord(app.sparks, slot);
   spark[kSparkLive] = 1;
   spark[kSparkX] = x;
   spark[kSparkY] = y;
