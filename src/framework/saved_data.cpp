@@ -211,7 +211,7 @@ void c_MyApp::SaveGameData() {
   AppendField(text, SettingsChecksum(*this));
   for (int k = 0; k < kBadgeWords; ++k) AppendField(text, BadgeWord(*this, k));
   AppendField(text, BadgesChecksum(*this));
-  for (int t = 0; t < kTableCount; ++t) {
+  for (int t = 0; t < kScoreTableCount; ++t) {
     for (int r = 0; r < kScoreTableRows; ++r) {
       AppendField(text, TopScore(*this, t, r));
       AppendField(text, RecentScore(*this, t, r));
@@ -233,7 +233,7 @@ void c_MyApp::LoadGameData() {
   if (fields.Count() >= kSettingCount + 1) LoadSettings(*this, fields, cursor);
   RepairSettings(*this);
   if (cursor + kBadgeWords < fields.Count()) LoadBadges(*this, fields, cursor);
-  for (int t = 0; t < kTableCount; ++t) {
+  for (int t = 0; t < kScoreTableCount; ++t) {
     if (cursor + 2 * kScoreTableRows < fields.Count()) LoadTable(*this, fields, cursor, t);
   }
 }

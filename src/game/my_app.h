@@ -33,11 +33,11 @@ static_assert(dpadSize < kSettingCount);
 // `highscores` holds three top-ten tables, table gameMode - 1 for each game mode, and from
 // kRecentScoresBase on three tables of the latest ten scores, newest first. The rest of its
 // 150 elements is never used.
-constexpr int kTableCount = 3;
+constexpr int kScoreTableCount = 3;
 constexpr int kScoreTableRows = 10;
-constexpr int kRecentScoresBase = kTableCount * kScoreTableRows;
-constexpr int kHighscoreLength = 150;
-static_assert(kRecentScoresBase + kTableCount * kScoreTableRows <= kHighscoreLength);
+constexpr int kRecentScoresBase = kScoreTableCount * kScoreTableRows;
+constexpr int kHighscoreCount = 150;
+static_assert(kRecentScoresBase + kScoreTableCount * kScoreTableRows <= kHighscoreCount);
 
 // creditsSlide counts up to this while the credits open and back to 0 while they close.
 constexpr int kCreditsSlideLength = 30;
@@ -117,7 +117,7 @@ class c_MyApp : public c_App {
   // Saved game data.
   int settings[kSettingCount] = {};
   bool badges[kBadgeCount] = {};
-  int highscores[kHighscoreLength] = {};
+  int highscores[kHighscoreCount] = {};
 
   // Draw-command list and screen scaling.
   float clearRed = 0, clearGreen = 0, clearBlue = 0;
