@@ -34,8 +34,8 @@ void FillImageBank(c_MyApp& app, gxtkGraphics& renderer) {
   }
   app.imageScale = 1.0f / kLevel;
   app.fontImageId = kFontImage;
-  app.imageInfo[kFontImage * 3] = assets::kFontAdvance;
-  app.imageInfo[kFontImage * 3 + 1] = assets::kFontLineHeight;
+  ImageFrameWidth(app, kFontImage) = assets::kFontAdvance;
+  ImageFrameHeight(app, kFontImage) = assets::kFontLineHeight;
 }
 
 // 800 commands in the proportions of a busy play update: the backdrop tiles, the flash and
@@ -46,8 +46,8 @@ void AppendPlayScreen(c_MyApp& app, int frame) {
   app.SetDrawColor(255, 255, 255, 2.0f / 7);
   app.SetDrawScale(2);
   for (int k = -1; k <= 1; ++k) {
-    app.DrawCommandImage(99, 0, static_cast<float>(512 * k + frame % 512), 0);
-    app.DrawCommandImage(99, 512, static_cast<float>(512 * k + frame % 512), 0);
+    app.DrawCommandImage(kBackdropImage, 0, static_cast<float>(512 * k + frame % 512), 0);
+    app.DrawCommandImage(kBackdropImage, 512, static_cast<float>(512 * k + frame % 512), 0);
   }
   app.SetDrawColor(180, 0, 0, 0.1f);
   app.DrawCommandRect(-1, -1, 642, 482);
@@ -64,7 +64,7 @@ void AppendPlayScreen(c_MyApp& app, int frame) {
   app.DrawCommandOval(320, 360, 4, 4);
   app.SetDrawScale(1);
   app.SetDrawColor(255, 255, 255, 1);
-  app.DrawCommandImage(4, 320, 360, 0);
+  app.DrawCommandImage(kShipImage, 320, 360, 0);
   for (int i = 0; i < 40; ++i) {
     const auto x = static_cast<float>(170 + (i * 37) % 300);
     const auto y = static_cast<float>((i * 53 + frame) % 480);
@@ -74,18 +74,18 @@ void AppendPlayScreen(c_MyApp& app, int frame) {
   }
   for (int i = 0; i < 25; ++i) {
     app.SetDrawScale(1);
-    app.DrawCommandImage(1, static_cast<float>(180 + i * 12), static_cast<float>(40 + i * 7),
-                         static_cast<float>(i % 16));
+    app.DrawCommandImage(kEnemyImage, static_cast<float>(180 + i * 12),
+                         static_cast<float>(40 + i * 7), static_cast<float>(i % 16));
   }
   for (int i = 0; i < 12; ++i) {
     const auto x = static_cast<float>(190 + i * 20);
     const auto y = static_cast<float>(250 + i * 9);
     app.SetDrawRotation(static_cast<float>(i * 5));
     app.SetDrawScale(0.5f);
-    app.DrawCommandImage(1, x, y, 3);
+    app.DrawCommandImage(kEnemyImage, x, y, 3);
     app.SetDrawRotation(static_cast<float>(i % 8 * 45));
     app.SetDrawScale(1.2f);
-    app.DrawCommandImage(2, x, y, 0);
+    app.DrawCommandImage(kExplosionImage, x, y, 0);
     app.SetDrawRotation(0);
   }
   for (int i = 0; i < 297; ++i) {
@@ -100,11 +100,11 @@ void AppendPlayScreen(c_MyApp& app, int frame) {
   app.SetDrawScale(2);
   app.DrawBitmapText(320, 32, app.PadNumber(12340 + frame, 8, "0"), 1, 1);
   app.SetDrawColor(255, 255, 255, 0.5f);
-  app.DrawCommandImage(3, 608, 32, 0);
+  app.DrawCommandImage(kHeartImage, 608, 32, 0);
   app.SetDrawScale(1.5f);
   app.DrawBitmapText(608, 32, String(" ") + 87, 1, 1);
   app.ResetDrawState();
-  app.DrawCommandImage(97, 16, 16, 0);
+  app.DrawCommandImage(kIconImage, 16, 16, kPauseFrame);
 }
 
 // The pieces a render needs: a host for the clock, the game and its image bank.
@@ -162,7 +162,7 @@ void BM_AppendPlayScreen(benchmark::State& state) {
     AppendPlayScreen(*scene.app, ++frame);
     benchmark::DoNotOptimize(scene.app->drawList);
   }
-  state.counters["commands"] = scene.app->drawListLength / 15;
+  state.counters["commands"] = scene.app->drawListLength / kCommandSize;
   state.counters["allocations_per_list"] = static_cast<double>(allocations) / kCountedLists;
 }
 BENCHMARK(BM_AppendPlayScreen);
@@ -176,7 +176,7 @@ void ReplayPlayScreen(benchmark::State& state, bool withWindow) {
   AppendPlayScreen(*scene.app, 0);
   const std::int64_t drawCallsBefore = scene.renderer->DrawCallCount();
   for (auto _ : state) scene.RenderFrame();
-  state.counters["commands"] = scene.app->drawListLength / 15;
+  state.counters["commands"] = scene.app->drawListLength / kCommandSize;
   state.counters["draw_calls_per_frame"] =
       static_cast<double>(scene.renderer->DrawCallCount() - drawCallsBefore) /
       static_cast<double>(state.iterations());

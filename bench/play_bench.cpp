@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "framework/app_globals.h"
+#include "framework/random_numbers.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -48,35 +48,59 @@ void CopyField(const From& from, To& to) {
   to.shipDestroyed = from.shipDestroyed;
 }
 
-void Fill(float* record, std::initializer_list<float> values) {
-  std::copy(values.begin(), values.end(), record);
+// Shots in the lower half, enemies hovering in the upper half (every fifth one falling),
+// sparks all over: the i-th object of each pool.
+void PlaceShot(float* shot, float i) {
+  shot[kShotLive] = 1;
+  shot[kShotX] = 5 + 3 * i;
+  shot[kShotY] = 250 + i;
+  shot[kShotVX] = 0;
+  shot[kShotVY] = -6;
+  shot[kShotHue] = 3.5f * i;
 }
 
-// A started game whose pools hold the given numbers of objects spread over the column: shots
-// in the lower half, enemies hovering in the upper half (every fifth one falling), sparks all
-// over.
+void PlaceEnemy(float* enemy, float i, bool falling) {
+  const float x = 10 + std::fmod(37 * i, 300);
+  const float y = 20 + std::fmod(53 * i, 200);
+  enemy[kEnemyKind] = 1 + i;
+  enemy[kEnemyX] = x;
+  enemy[kEnemyY] = y;
+  enemy[kEnemyTargetX] = x + 5;
+  enemy[kEnemyTargetY] = falling ? 1 : y - 5;  // the fall speed while falling
+  enemy[kEnemySpareTimer] = 200;
+  enemy[kEnemyMoveTimer] = 300;
+  enemy[kEnemyWobbleAngle] = 7 * i;
+  enemy[kEnemyWobbleSpeed] = 0.5f + 0.05f * i;
+  enemy[kEnemyHit] = falling ? 1 : 0;
+}
+
+void PlaceSpark(float* spark, float i) {
+  spark[kSparkLive] = 1;
+  spark[kSparkX] = 3 * i;
+  spark[kSparkY] = 4 * i;
+  spark[kSparkVX] = 2;
+  spark[kSparkVY] = -3;
+  spark[kSparkRed] = 150;
+  spark[kSparkGreen] = 200;
+  spark[kSparkBlue] = 250;
+  spark[kSparkAlpha] = 1 - 0.005f * i;
+}
+
+// A started game whose pools hold the given numbers of objects spread over the column.
 void SetUpField(GameDriver& game, int shots, int enemies, int sparks) {
   game.StartGame();
   game.RunUpdates(29);  // the first enemy arrives, the trail streams out
   c_MyApp& app = game.app();
   app.energy = 1000000;
   app.fireCooldown = 1000000;  // the pool stays as placed
-  for (int i = 0; i < 101; ++i) {
+  for (int i = 0; i < kPoolRecords; ++i) {
     const auto f = static_cast<float>(i);
-    app.shots[10 * i] = 0;
-    app.enemies[10 * i] = 0;
-    app.sparks[10 * i] = 0;
-    if (i < shots) Fill(app.shots + 10 * i, {1, 5 + 3 * f, 250 + f, 0, -6, 3.5f * f});
-    if (i < enemies) {
-      const float x = 10 + std::fmod(37 * f, 300);
-      const float y = 20 + std::fmod(53 * f, 200);
-      const float falling = i % 5 == 4 ? 1 : 0;
-      Fill(app.enemies + 10 * i, {1 + f, x, y, x + 5, falling > 0 ? 1 : y - 5, 200, 300, 7 * f,
-                                  0.5f + 0.05f * f, falling});
-    }
-    if (i < sparks) {
-      Fill(app.sparks + 10 * i, {1, 3 * f, 4 * f, 2, -3, 150, 200, 250, 1 - 0.005f * f});
-    }
+    PoolRecord(app.shots, i)[kShotLive] = 0;
+    PoolRecord(app.enemies, i)[kEnemyKind] = 0;
+    PoolRecord(app.sparks, i)[kSparkLive] = 0;
+    if (i < shots) PlaceShot(PoolRecord(app.shots, i), f);
+    if (i < enemies) PlaceEnemy(PoolRecord(app.enemies, i), f, i % 5 == 4);
+    if (i < sparks) PlaceSpark(PoolRecord(app.sparks, i), f);
   }
   app.maxEnemies = enemies;  // no arrivals beyond what was placed
 }
@@ -97,7 +121,7 @@ void PlayUpdate(benchmark::State& state, int shots, int enemies, int sparks) {
     benchmark::DoNotOptimize(app.drawListLength);
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
-  state.counters["commands"] = static_cast<double>(app.drawListLength / 15);
+  state.counters["commands"] = static_cast<double>(app.drawListLength / kCommandSize);
 }
 
 void TypicalGame(benchmark::State& state) {
@@ -105,7 +129,7 @@ void TypicalGame(benchmark::State& state) {
 }
 
 void CrowdedGame(benchmark::State& state) {
-  PlayUpdate(state, 101, 101, 101);
+  PlayUpdate(state, kPoolRecords, kPoolRecords, kPoolRecords);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The application globals and their initial values, and the shared random number generator.
+// The application globals and their initial values.
 #include "framework/app_globals.h"
 
+#include "framework/random_numbers.h"
 #include "host/entry.h"
 
 float g_virtualWidth = 640;
@@ -9,7 +10,6 @@ float g_screenWidth = 640;
 float g_screenHeight = 480;
 int g_debugState = 0;
 String g_creditsLines[kCreditsLineCount];
-std::uint32_t g_randomSeed = 1234;
 
 void InitAppGlobals() {
   // The host, the application, the delegate, the devices and the drawing context.
@@ -20,11 +20,5 @@ void InitAppGlobals() {
   g_screenHeight = 480;
   g_debugState = 0;
   InitCreditsLines();
-  g_randomSeed = 1234;
-}
-
-float RandomUnit() {
-  // A linear congruential step modulo 2^32 (unsigned arithmetic wraps by definition).
-  g_randomSeed = g_randomSeed * 1664525u + 1013904223u;
-  return static_cast<float>((g_randomSeed >> 8) & 0xFFFFFFu) / 16777216.0f;
+  g_randomSeed = kInitialRandomSeed;
 }

@@ -73,9 +73,9 @@ void c_MyApp::LoadImageSet(int id, const String& stem, int frameWidth, int frame
   // The old entry goes first, so that two pictures of one id are never held at once.
   images[id] = nullptr;
   images[id] = LoadImageGrid(file, frameWidth * hdLevel, frameHeight * hdLevel, frameCount, flags);
-  imageInfo[id * 3] = frameWidth * hdLevel;
-  imageInfo[id * 3 + 1] = frameHeight * hdLevel;
-  imageInfo[id * 3 + 2] = frameCount;
+  ImageFrameWidth(*this, id) = frameWidth * hdLevel;
+  ImageFrameHeight(*this, id) = frameHeight * hdLevel;
+  ImageFrameCount(*this, id) = frameCount;
 }
 
 void c_MyApp::LoadFontImage(int id, const String& stem, int advance, int lineHeight) {
@@ -83,9 +83,9 @@ void c_MyApp::LoadFontImage(int id, const String& stem, int advance, int lineHei
   const int cell = assets::kFontCell * hdLevel;
   images[id] = LoadImageGrid(file, cell, cell, assets::kFontGlyphs, assets::kPictureFlags);
   // Advance and line height stay in game units at every detail level.
-  imageInfo[id * 3] = advance;
-  imageInfo[id * 3 + 1] = lineHeight;
-  imageInfo[id * 3 + 2] = assets::kFontGlyphs;
+  ImageFrameWidth(*this, id) = advance;
+  ImageFrameHeight(*this, id) = lineHeight;
+  ImageFrameCount(*this, id) = assets::kFontGlyphs;
   fontImageId = id;
 }
 

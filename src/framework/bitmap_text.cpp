@@ -17,8 +17,9 @@ bool IsLineBreak(const String& text, int i) {
 }  // namespace
 
 void c_MyApp::DrawBitmapText(float x, float y, const String& text, float alignX, float alignY) {
-  const float advance = static_cast<float>(imageInfo[fontImageId * 3]) * drawScaleX;
-  const float lineHeight = static_cast<float>(imageInfo[fontImageId * 3 + 1]) * drawScaleY;
+  // The font keeps its advance and line height where an image keeps its frame size.
+  const float advance = static_cast<float>(ImageFrameWidth(*this, fontImageId)) * drawScaleX;
+  const float lineHeight = static_cast<float>(ImageFrameHeight(*this, fontImageId)) * drawScaleY;
   const float theta = -drawRotation;
   const float cosTheta = CosDegrees(theta);
   const float sinTheta = SinDegrees(theta);

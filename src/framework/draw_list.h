@@ -2,8 +2,10 @@
 #pragma once
 
 constexpr int kCommandSize = 15;
-// An append is dropped once the list is this long: at most 2499 commands fit.
-constexpr int kDrawListLimit = 37485;
+// The list's array has room for 2500 records, but an append is dropped once the list is
+// kDrawListLimit floats long: at most 2499 commands fit.
+constexpr int kDrawListLength = 2500 * kCommandSize;
+constexpr int kDrawListLimit = kDrawListLength - kCommandSize;
 
 // Command kinds below zero; an image command's kind is its image id (0 or more).
 constexpr float kRectCommand = -3717;
@@ -25,6 +27,7 @@ enum CommandField {
   kCommandBlue = 12,
   kCommandBlend = 13,
 };
+static_assert(kCommandBlend < kCommandSize);
 
 // The blend code that replays additively; every other code replays with alpha blending.
 constexpr int kAdditiveBlendCode = 3;

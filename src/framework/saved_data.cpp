@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kSettingCount = 25;
-constexpr int kBadgeWords = 8;
-constexpr int kTableCount = 3;
-
 // Checksums are sums with 32-bit wrap-around.
 class Checksum {
  public:
@@ -117,8 +113,8 @@ void RepairSettings(c_MyApp& app) {
 
 int BadgeWord(const c_MyApp& app, int word) {
   std::uint32_t bits = 0;
-  for (int b = 0; b < 32; ++b) {
-    if (app.badges[word * 32 + b]) bits |= 1u << b;
+  for (int b = 0; b < kBadgeBits; ++b) {
+    if (app.badges[word * kBadgeBits + b]) bits |= 1u << b;
   }
   return static_cast<int>(bits);
 }
@@ -172,7 +168,7 @@ void LoadSettings(c_MyApp& app, const FieldList& fields, int& cursor) {
 void LoadBadges(c_MyApp& app, const FieldList& fields, int& cursor) {
   for (int k = 0; k < kBadgeWords; ++k) {
     const auto word = static_cast<std::uint32_t>(fields.Number(cursor + k));
-    for (int b = 0; b < 32; ++b) app.badges[k * 32 + b] = ((word >> b) & 1u) != 0;
+    for (int b = 0; b < kBadgeBits; ++b) app.badges[k * kBadgeBits + b] = ((word >> b) & 1u) != 0;
   }
   cursor += kBadgeWords;
   if (StoredChecksumMatches(fields, cursor, BadgesChecksum(app))) {
@@ -215,7 +211,7 @@ void c_MyApp::SaveGameData() {
   AppendField(text, SettingsChecksum(*this));
   for (int k = 0; k < kBadgeWords; ++k) AppendField(text, BadgeWord(*this, k));
   AppendField(text, BadgesChecksum(*this));
-  for (int t = 0; t < kTableCount; ++t) {
+  for (int t = 0; t < kScoreTableCount; ++t) {
     for (int r = 0; r < kScoreTableRows; ++r) {
       AppendField(text, TopScore(*this, t, r));
       AppendField(text, RecentScore(*this, t, r));
@@ -237,7 +233,7 @@ void c_MyApp::LoadGameData() {
   if (fields.Count() >= kSettingCount + 1) LoadSettings(*this, fields, cursor);
   RepairSettings(*this);
   if (cursor + kBadgeWords < fields.Count()) LoadBadges(*this, fields, cursor);
-  for (int t = 0; t < kTableCount; ++t) {
+  for (int t = 0; t < kScoreTableCount; ++t) {
     if (cursor + 2 * kScoreTableRows < fields.Count()) LoadTable(*this, fields, cursor, t);
   }
 }

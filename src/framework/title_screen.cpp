@@ -12,7 +12,7 @@ namespace {
 // The number of score rows that fit in the side panel's half of the screen, 1 to 10.
 int VisibleRows(const c_MyApp& app, float height) {
   const int rowHeight =
-      TruncToInt(static_cast<float>(app.imageInfo[app.fontImageId * 3 + 1]) * app.drawScaleY);
+      TruncToInt(static_cast<float>(ImageFrameHeight(app, app.fontImageId)) * app.drawScaleY);
   const int available = TruncToInt(height - 90 - height * 0.5f);
   const int rows = rowHeight > 0 ? available / rowHeight : kScoreTableRows;
   return std::clamp(rows, 1, kScoreTableRows);

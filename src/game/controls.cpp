@@ -2,6 +2,7 @@
 // and the two buttons that draw and hit-test in one call.
 #include "game/game_ids.h"
 #include "game/my_app.h"
+#include "host/key_code_numbers.h"
 #include "input/input_device.h"
 
 namespace {
@@ -17,16 +18,29 @@ struct ControlSources {
   Stick stick;
 };
 
+// The first joystick's buttons, counted from 0.
+constexpr int JoystickButton(int button) {
+  return JoystickButtonKeyCode(0, button);
+}
+
 constexpr ControlSources kControls[] = {
-    {kUpControl, {38, 87, 265}, Stick::kUp},        // up: arrow, W, joystick button 9 (from 0)
-    {kLeftControl, {37, 65, 264}, Stick::kLeft},    // left: arrow, A, button 8
-    {kRightControl, {39, 68, 266}, Stick::kRight},  // right: arrow, D, button 10
-    {kDownControl, {40, 83, 267}, Stick::kDown},    // down: arrow, S, button 11
-    {kFire1Control, {90, 74, 32, 13, 256}, Stick::kNone},  // fire 1: Z, J, space, enter, button 0
-    {kFire2Control, {88, 75, 17, 257}, Stick::kNone},      // fire 2: X, K, control, button 1
-    {kFire3Control, {67, 76, 16, 258}, Stick::kNone},      // fire 3: C, L, shift, button 2
-    {kFire4Control, {86, 73, 259}, Stick::kNone},          // fire 4: V, I, button 3
-    {kBackControl, {27, 46, 8, 263}, Stick::kNone},  // back: escape, delete, backspace, button 7
+    {kUpControl, {kKeyCodeUp, KeyCodeOf('W'), JoystickButton(9)}, Stick::kUp},
+    {kLeftControl, {kKeyCodeLeft, KeyCodeOf('A'), JoystickButton(8)}, Stick::kLeft},
+    {kRightControl, {kKeyCodeRight, KeyCodeOf('D'), JoystickButton(10)}, Stick::kRight},
+    {kDownControl, {kKeyCodeDown, KeyCodeOf('S'), JoystickButton(11)}, Stick::kDown},
+    {kFire1Control,
+     {KeyCodeOf('Z'), KeyCodeOf('J'), kKeyCodeSpace, kKeyCodeEnter, JoystickButton(0)},
+     Stick::kNone},
+    {kFire2Control,
+     {KeyCodeOf('X'), KeyCodeOf('K'), kKeyCodeControl, JoystickButton(1)},
+     Stick::kNone},
+    {kFire3Control,
+     {KeyCodeOf('C'), KeyCodeOf('L'), kKeyCodeShift, JoystickButton(2)},
+     Stick::kNone},
+    {kFire4Control, {KeyCodeOf('V'), KeyCodeOf('I'), JoystickButton(3)}, Stick::kNone},
+    {kBackControl,
+     {kKeyCodeEscape, kKeyCodeDelete, kKeyCodeBackspace, JoystickButton(7)},
+     Stick::kNone},
 };
 
 bool StickHolds(Stick stick) {
@@ -65,12 +79,13 @@ int c_MyApp::IsControlDown(int control) {
 int c_MyApp::ImageButton(int imageId, float x, float y, int frame) {
   DrawCommandImage(imageId, x, y, static_cast<float>(frame));
   if (imageId < 0 || imageId >= kBankSize) return 0;
-  const float halfW = static_cast<float>(imageInfo[imageId * 3]) * imageScale * drawScaleX * 0.5f;
+  const float halfW =
+      static_cast<float>(ImageFrameWidth(*this, imageId)) * imageScale * drawScaleX * 0.5f;
   const float halfH =
-      static_cast<float>(imageInfo[imageId * 3 + 1]) * imageScale * drawScaleY * 0.5f;
+      static_cast<float>(ImageFrameHeight(*this, imageId)) * imageScale * drawScaleY * 0.5f;
   if (anyTouchDown <= 0) return 0;
   // Points that are not held sit at -3717 and never fall inside a box.
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < kTouchPoints; ++i) {
     const auto tx = static_cast<float>(touchX[i]);
     const auto ty = static_cast<float>(touchY[i]);
     if (x - halfW < tx && tx < x + halfW && y - halfH < ty && ty < y + halfH) return 1;
@@ -80,7 +95,7 @@ int c_MyApp::ImageButton(int imageId, float x, float y, int frame) {
 
 int c_MyApp::RectButton(float x, float y, float w, float h) {
   DrawCommandRect(x, y, w, h);
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < kTouchPoints; ++i) {
     if (touchDown[i] != 1) continue;
     const auto tx = static_cast<float>(touchX[i]);
     const auto ty = static_cast<float>(touchY[i]);

@@ -1,14 +1,11 @@
-// Sound effects on a rotating set of 24 channels, and whole random numbers from the shared
-// generator.
+// Sound effects on a rotating set of 24 channels.
 #include "audio/audio_engine.h"
-#include "framework/app_globals.h"
-#include "game/game_ids.h"
 #include "game/my_app.h"
-#include "host/numeric.h"
 
 namespace {
 
 constexpr int kEffectChannels = 24;
+static_assert(kEffectChannels <= gxtkAudio::kChannelCount);
 
 }  // namespace
 
@@ -23,13 +20,4 @@ void c_MyApp::PlaySfx(int soundId, float rate, float volume, float pan) {
   audio.SetChannelRate(channel, rate);
   audio.SetChannelVolume(channel, volume);
   audio.SetChannelPan(channel, pan);
-}
-
-int c_MyApp::RandomInt(float low, float high) {
-  // Single precision throughout: every intermediate is a float.
-  const float u = RandomUnit();
-  const float top = high + 0.99f;
-  const float span = top - low;
-  const float offset = span * u;
-  return FloorToInt(low + offset);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
 #include "game/game_ids.h"
 #include "game/my_app.h"
 #include "game/play_steps.h"
@@ -27,12 +28,12 @@ constexpr int kSpawnGap = 30;
 constexpr int kArrivalsPerGrowth = 5;
 
 float* Enemy(c_MyApp& app, int i) {
-  return app.enemies + i * kRecordSize;
+  return PoolRecord(app.enemies, i);
 }
 
 void TestShotHits(c_MyApp& app, float* enemy) {
   for (int j = 0; j < kPoolRecords; ++j) {
-    float* shot = app.shots + j * kRecordSize;
+    float* shot = PoolRecord(app.shots, j);
     if (shot[kShotLive] != 1) continue;
     if (std::fabs(shot[kShotX] - enemy[kEnemyX]) >= kShotReach ||
         std::fabs(shot[kShotY] - enemy[kEnemyY]) >= kShotReach) {
@@ -123,8 +124,8 @@ void DrawAndTestFalling(c_MyApp& app, float* enemy, float playLeft, float frame)
     app.PlaySfx(kShipHitSound, 1, 1, 0);
   }
   for (int s = app.trailFirstSegment; s <= kLastTrailSegment; ++s) {
-    const float* point = app.trail + (2 * s + 398) * kTrailStride;
-    if (Touches(enemy, point[0], point[1]) && CanCollide(app, enemy)) {
+    const float* point = TrailPoint(app.trail, TrailSegmentPoint(s));
+    if (Touches(enemy, point[kTrailX], point[kTrailY]) && CanCollide(app, enemy)) {
       enemy[kEnemyKind] = 0;
       app.score += 10;
       app.SpawnSparks(x, y, 9);

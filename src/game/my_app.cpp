@@ -40,13 +40,15 @@ int c_MyApp::HandleCreate() {
   menuOpen = 0;
   menuSlide = -1;
   menuOffset = -64;
-  // The values the saved data starts from before it is loaded.
+  // The values the saved data starts from before it is loaded: the settings, the top tables
+  // with the first recent score and the first half of the badges are cleared (the rest is zero
+  // from construction).
   for (int& value : settings) value = 0;
   settings[soundOn] = 1;
-  for (int i = 0; i <= 30; ++i) highscores[i] = 0;
-  for (int i = 0; i < 128; ++i) badges[i] = false;
+  for (int i = 0; i <= kRecentScoresBase; ++i) highscores[i] = 0;
+  for (int i = 0; i < kBadgeCount / 2; ++i) badges[i] = false;
   LoadGameData();
-  for (int i = 0; i < 33; ++i) sfxChannels[i] = i;
+  for (int i = 0; i < gxtkAudio::kChannelCount; ++i) sfxChannels[i] = i;
   return 0;
 }
 

@@ -5,9 +5,19 @@
 #pragma once
 
 #include "audio/sound.h"
+#include "framework/draw_list.h"
+#include "game/play_layout.h"
 #include "graphics/image.h"
 #include "host/app.h"
+#include "host/key_code_numbers.h"
 #include "host/text.h"
+
+// The saved game data: 25 settings, 256 badge flags saved as eight 32-bit words, and the
+// highscore tables.
+constexpr int kSettingCount = 25;
+constexpr int kBadgeWords = 8;
+constexpr int kBadgeBits = 32;
+constexpr int kBadgeCount = kBadgeWords * kBadgeBits;
 
 // Indices into c_MyApp::settings that a feature reads or writes.
 enum SettingIndex {
@@ -18,17 +28,29 @@ enum SettingIndex {
   dpadBottom = 11,
   dpadSize = 12,
 };
+static_assert(dpadSize < kSettingCount);
 
 // `highscores` holds three top-ten tables, table gameMode - 1 for each game mode, and from
-// kRecentScoresBase on three tables of the latest ten scores, newest first.
+// kRecentScoresBase on three tables of the latest ten scores, newest first. The rest of its
+// 150 elements is never used.
+constexpr int kScoreTableCount = 3;
 constexpr int kScoreTableRows = 10;
-constexpr int kRecentScoresBase = 30;
+constexpr int kRecentScoresBase = kScoreTableCount * kScoreTableRows;
+constexpr int kHighscoreCount = 150;
+static_assert(kRecentScoresBase + kScoreTableCount * kScoreTableRows <= kHighscoreCount);
 
 // creditsSlide counts up to this while the credits open and back to 0 while they close.
 constexpr int kCreditsSlideLength = 30;
 
 // Image and sound ids run from 0 to kBankSize - 1.
 constexpr int kBankSize = 100;
+// c_MyApp::imageInfo keeps three ints for each image id, read and written through
+// ImageFrameWidth, ImageFrameHeight and ImageFrameCount.
+constexpr int kImageInfoFields = 3;
+
+// The touch points the game takes from the input device in every update.
+constexpr int kTouchPoints = 10;
+static_assert(kTouchPoints <= kTouchFingers);
 
 // Marks an absent optional argument or an absent value; also the rectangle command kind.
 constexpr float kAbsent = -3717;
@@ -62,6 +84,14 @@ class c_MyApp : public c_App {
   virtual int ImageButton(int imageId, float x, float y, int frame);
   virtual void PlaySfx(int soundId, float rate, float volume, float pan);
   virtual String PadNumber(int value, int width, const String& pad);
+  // One image command per visible character of `text` in the game's bitmap font, with the
+  // current draw state; a backslash followed by n starts a new line. The alignment places the
+  // characters' centres relative to (x, y), measured over the whole text, line-break pairs
+  // included. alignX: 0 puts the first character's centre at x, 1 centres the text on x, 2
+  // puts the last character's centre at x, and 0.5 the point a quarter of the way from the
+  // first to the last. alignY: 1 puts the first line's centres at y, 0 half a line lower, 2
+  // half a line higher (so a text of two lines is centred on y), and 0.5 a quarter of a line
+  // lower. Under a draw rotation the offsets turn with the text.
   virtual void DrawBitmapText(float x, float y, const String& text, float alignX, float alignY);
   virtual void UpdateTitleScreen();
   virtual void InsertHighscore();
@@ -85,9 +115,9 @@ class c_MyApp : public c_App {
   virtual void LoadNextAsset();
 
   // Saved game data.
-  int settings[25] = {};
-  bool badges[256] = {};
-  int highscores[150] = {};
+  int settings[kSettingCount] = {};
+  bool badges[kBadgeCount] = {};
+  int highscores[kHighscoreCount] = {};
 
   // Draw-command list and screen scaling.
   float clearRed = 0, clearGreen = 0, clearBlue = 0;
@@ -100,7 +130,7 @@ class c_MyApp : public c_App {
   float scaleX = 0, scaleY = 0;
   int landscape = 0;
   int drawListLength = 0;
-  float drawList[37500] = {};
+  float drawList[kDrawListLength] = {};
   float drawScaleX = 0, drawScaleY = 0;
   float drawRotation = 0;
   float drawRed = 0, drawGreen = 0, drawBlue = 0;
@@ -112,11 +142,11 @@ class c_MyApp : public c_App {
   int hdLevel = 0;
   float imageScale = 0;
   Ref<c_Image> images[kBankSize];
-  int imageInfo[3 * kBankSize] = {};  // frame width, height and count of each image
+  int imageInfo[kImageInfoFields * kBankSize] = {};
   int fontImageId = 0;
   int loadStep = 0;
   Ref<c_Sound> sounds[kBankSize];
-  int sfxChannels[33] = {};
+  int sfxChannels[gxtkAudio::kChannelCount] = {};
   int gameMode = 0;
   int spinnerAngle = 0;
 
@@ -142,8 +172,8 @@ class c_MyApp : public c_App {
   int prevPointerX = 0, prevPointerY = 0;
   int pointerWasDown = 0;
   int anyTouchDown = 0;
-  int touchDown[10] = {};
-  int touchX[10] = {}, touchY[10] = {};
+  int touchDown[kTouchPoints] = {};
+  int touchX[kTouchPoints] = {}, touchY[kTouchPoints] = {};
   int sfxChannelCursor = 0;
   int lastUpdateMillis = 0, updateFps = 0, updateFpsSmoothed = 0;
   int backKeyPresses = 0;
@@ -154,15 +184,15 @@ class c_MyApp : public c_App {
   float damageFlash = 0;
   float shipX = 0, shipY = 0;
   float shipTargetX = 0, shipTargetY = 0;
-  float trail[2048] = {};
+  float trail[kTrailLength] = {};
   float trailHue = 0;
   int trailFirstSegment = 0;
   int fireCooldown = 0;
   int fireInterval = 0;
-  float shots[1024] = {};
+  float shots[kPoolLength] = {};
 
   // Enemies.
-  float enemies[1024] = {};
+  float enemies[kPoolLength] = {};
   int maxEnemies = 0;
   int spawnTimer = 0;
   int spawnsUntilGrowth = 0;
@@ -170,8 +200,26 @@ class c_MyApp : public c_App {
   int spotOwner = 0;
 
   // Sparks, energy, score display and game over.
-  float sparks[1024] = {};
+  float sparks[kPoolLength] = {};
   int shownScore = 0;
   int energy = 0;
   int gameOverTimer = 0;
 };
+
+// What imageInfo keeps of an image: the size of its frames in pixels of the loaded file (for
+// the font: its advance and line height in game units) and their number. For reading (const)
+// or writing.
+template <class App>
+auto& ImageFrameWidth(App& app, int id) {
+  return app.imageInfo[id * kImageInfoFields];
+}
+
+template <class App>
+auto& ImageFrameHeight(App& app, int id) {
+  return app.imageInfo[id * kImageInfoFields + 1];
+}
+
+template <class App>
+auto& ImageFrameCount(App& app, int id) {
+  return app.imageInfo[id * kImageInfoFields + 2];
+}

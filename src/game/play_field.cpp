@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
 #include "game/game_ids.h"
 #include "game/my_app.h"
 #include "game/play_steps.h"
@@ -19,10 +20,6 @@ constexpr float kFlashFade = 0.02f;
 // The ship covers this share of the distance to its target per update.
 constexpr float kShipEasing = 0.125f;
 constexpr float kShotSpeed = 6;
-
-float* TrailPoint(c_MyApp& app, int point) {
-  return app.trail + point * kTrailStride;
-}
 
 void MeasurePlayColumn(c_MyApp& app) {
   app.playHeight = TruncToInt(g_screenHeight);
@@ -80,29 +77,31 @@ void SteerShip(c_MyApp& app) {
 // this update, and sinks half a unit: the even points stream down behind the ship.
 void StreamTrail(c_MyApp& app) {
   for (int i = 0; i < kShipPoint - 1; ++i) {
-    float* point = TrailPoint(app, i);
-    const float* ahead = TrailPoint(app, i + 2);
-    point[0] -= (point[0] - ahead[0]) * 0.5f;
-    point[1] = point[1] - (point[1] - ahead[1]) * 0.5f + 0.5f;
-    point[2] = ahead[2];
+    float* point = TrailPoint(app.trail, i);
+    const float* ahead = TrailPoint(app.trail, i + 2);
+    point[kTrailX] -= (point[kTrailX] - ahead[kTrailX]) * 0.5f;
+    point[kTrailY] = point[kTrailY] - (point[kTrailY] - ahead[kTrailY]) * 0.5f + 0.5f;
+    point[kTrailHue] = ahead[kTrailHue];
   }
-  float* ship = TrailPoint(app, kShipPoint);
-  ship[0] = app.shipX;
-  ship[1] = app.shipY;
-  ship[2] = app.trailHue;
+  float* ship = TrailPoint(app.trail, kShipPoint);
+  ship[kTrailX] = app.shipX;
+  ship[kTrailY] = app.shipY;
+  ship[kTrailHue] = app.trailHue;
   app.trailHue = std::fmod(app.trailHue + 0.5f, 360.0f);
 }
 
 void DrawTrailAndShip(c_MyApp& app, float playLeft) {
   for (int i = app.trailFirstSegment; i <= kLastTrailSegment; ++i) {
-    const float* a = TrailPoint(app, 2 * i + 398);
-    const float* b = TrailPoint(app, 2 * i + 400);
+    const float* a = TrailPoint(app.trail, TrailSegmentPoint(i));
+    const float* b = TrailPoint(app.trail, TrailSegmentPoint(i + 1));
     // The hue runs along the ribbon.
-    const int hue = TruncToInt(std::fmod(a[2] + static_cast<float>(4 * i), 360.0f));
+    const int hue = TruncToInt(std::fmod(a[kTrailHue] + static_cast<float>(4 * i), 360.0f));
     const HueColor color = HueToColor(hue);
     app.SetDrawColor(color.red, color.green, color.blue, 1);
-    app.DrawCommandLine(a[0] + playLeft, a[1], b[0] + playLeft, b[1]);
-    app.DrawCommandLine(a[0] + playLeft, a[1] + 1, b[0] + playLeft, b[1] + 1);
+    const float ax = a[kTrailX] + playLeft;
+    const float bx = b[kTrailX] + playLeft;
+    app.DrawCommandLine(ax, a[kTrailY], bx, b[kTrailY]);
+    app.DrawCommandLine(ax, a[kTrailY] + 1, bx, b[kTrailY] + 1);
   }
   app.SetDrawColor(100, 255, 100, 0.5f);
   app.DrawCommandOval(app.shipX + playLeft, app.shipY, 4, 4);
@@ -118,7 +117,7 @@ void FireShot(c_MyApp& app) {
   app.fireCooldown = app.fireInterval;
   const int slot = HighestFreeRecord(app.shots);
   if (slot < 0) return;
-  float* shot = app.shots + slot * kRecordSize;
+  float* shot = PoolRecord(app.shots, slot);
   shot[kShotLive] = 1;
   shot[kShotX] = app.shipX;
   shot[kShotY] = app.shipY;
@@ -132,7 +131,7 @@ void MoveShots(c_MyApp& app, float playLeft) {
   const auto width = static_cast<float>(app.playWidth);
   const auto height = static_cast<float>(app.playHeight);
   for (int i = 0; i < kPoolRecords; ++i) {
-    float* shot = app.shots + i * kRecordSize;
+    float* shot = PoolRecord(app.shots, i);
     if (shot[kShotLive] <= 0) continue;
     const HueColor color = HueToColor(TruncToInt(shot[kShotHue]));
     const float tailX = shot[kShotX] - shot[kShotVX];
@@ -166,15 +165,15 @@ void c_MyApp::NewGame() {
   shipX = shipTargetX = static_cast<float>(playWidth / 2);
   shipY = shipTargetY = static_cast<float>(TruncToInt(g_screenHeight)) * 0.75f;
   for (int i = 0; i < kTrailPoints; ++i) {
-    float* point = TrailPoint(*this, i);
-    point[0] = shipX;
-    point[1] = shipY;
-    point[2] = 0;
+    float* point = TrailPoint(trail, i);
+    point[kTrailX] = shipX;
+    point[kTrailY] = shipY;
+    point[kTrailHue] = 0;
   }
   for (int i = 0; i < kPoolRecords; ++i) {
-    shots[i * kRecordSize] = 0;
-    enemies[i * kRecordSize] = 0;
-    sparks[i * kRecordSize] = 0;
+    PoolRecord(shots, i)[kRecordInUse] = 0;
+    PoolRecord(enemies, i)[kRecordInUse] = 0;
+    PoolRecord(sparks, i)[kRecordInUse] = 0;
   }
   spawnTimer = 0;
   damageFlash = 0;

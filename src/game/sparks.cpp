@@ -1,5 +1,6 @@
 // Sparks: short-lived particles thrown out by hits, falling under gravity and fading out.
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
 #include "game/my_app.h"
 #include "game/play_steps.h"
 
@@ -17,7 +18,7 @@ void c_MyApp::SpawnSparks(float x, float y, int count) {
   for (int n = 0; n <= count; ++n) {
     const int slot = HighestFreeRecord(sparks);
     if (slot < 0) return;
-    float* spark = sparks + slot * kRecordSize;
+    float* spark = PoolRecord(sparks, slot);
     spark[kSparkLive] = 1;
     spark[kSparkX] = x;
     spark[kSparkY] = y;
@@ -32,7 +33,7 @@ void c_MyApp::SpawnSparks(float x, float y, int count) {
 
 void StepSparks(c_MyApp& app, float playLeft) {
   for (int j = 0; j < kPoolRecords; ++j) {
-    float* spark = app.sparks + j * kRecordSize;
+    float* spark = PoolRecord(app.sparks, j);
     if (spark[kSparkLive] <= 0) continue;
     const float oldX = spark[kSparkX];
     const float oldY = spark[kSparkY];

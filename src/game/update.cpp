@@ -5,17 +5,14 @@
 #include "game/game_ids.h"
 #include "game/my_app.h"
 #include "host/diagnostics.h"
+#include "host/key_code_numbers.h"
 #include "host/numeric.h"
 #include "input/input_device.h"
 
 namespace {
 
-constexpr int kMouseButton = 1;
-constexpr int kFirstTouchKey = 384;
-constexpr int kTouchPoints = 10;
-constexpr int kBackKey = 416;
-constexpr int kCloseRequest = 432;
-constexpr int kDebugKey = 121;  // F10
+// The key that switches the debug line on and off.
+constexpr int kDebugKey = kKeyCodeF10;
 
 // Controls whose release frees controlLatch.
 constexpr int kLatchedControls[] = {kUpControl,    kLeftControl,  kRightControl,
@@ -36,23 +33,23 @@ void TakePointerSnapshot(c_MyApp& app) {
   app.pointerX = TruncToInt(input.PointerX() / app.scaleX);
   app.pointerY = TruncToInt(input.PointerY() / app.scaleY);
   // The update in which the button goes down reports no movement.
-  if (app.pointerWasDown == 0 && input.IsKeyHeld(kMouseButton)) {
+  if (app.pointerWasDown == 0 && input.IsKeyHeld(kKeyCodeMouseLeft)) {
     app.prevPointerX = app.pointerX;
     app.prevPointerY = app.pointerY;
   }
-  app.anyTouchDown = input.IsKeyHeld(kMouseButton) ? 1 : 0;
+  app.anyTouchDown = input.IsKeyHeld(kKeyCodeMouseLeft) ? 1 : 0;
   for (int i = 0; i < kTouchPoints; ++i) {
     app.touchDown[i] = 0;
     app.touchX[i] = static_cast<int>(kAbsent);
     app.touchY[i] = static_cast<int>(kAbsent);
-    if (input.IsKeyHeld(kFirstTouchKey + i)) {
+    if (input.IsKeyHeld(FingerKeyCode(i))) {
       app.touchDown[i] = 1;
       app.touchX[i] = TruncToInt(input.TouchPointX(i) / app.scaleX);
       app.touchY[i] = TruncToInt(input.TouchPointY(i) / app.scaleY);
       app.anyTouchDown = 1;
     }
   }
-  app.pointerWasDown = input.IsKeyHeld(kMouseButton) ? 1 : 0;
+  app.pointerWasDown = input.IsKeyHeld(kKeyCodeMouseLeft) ? 1 : 0;
 }
 
 void ReleaseLatches(c_MyApp& app) {
@@ -114,9 +111,9 @@ void DrawDebugLine(c_MyApp& app) {
 
 int c_MyApp::HandleUpdate() {
   c_InputDevice& input = *g_inputDevice;
-  backKeyPresses = input.KeyPressCount(kBackKey);
+  backKeyPresses = input.KeyPressCount(kKeyCodeDeviceBack);
   // The window's close button: quit at once with status 0, saving nothing.
-  if (input.KeyPressCount(kCloseRequest) > 0) RaiseAppError(String());
+  if (input.KeyPressCount(kKeyCodeCloseRequest) > 0) RaiseAppError(String());
   if (input.KeyPressCount(kDebugKey) > 0) g_debugState = 1 - g_debugState;
   MeasureUpdateRate(*this);
   TakePointerSnapshot(*this);

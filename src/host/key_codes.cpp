@@ -29,24 +29,24 @@ constexpr KeyMapping kKeyMappings[] = {
     {GLFW_KEY_BACKSLASH, 220},
     {GLFW_KEY_RIGHT_BRACKET, 221},
     {GLFW_KEY_GRAVE_ACCENT, 192},
-    {GLFW_KEY_ESCAPE, 27},
-    {GLFW_KEY_UP, 38},
-    {GLFW_KEY_DOWN, 40},
-    {GLFW_KEY_LEFT, 37},
-    {GLFW_KEY_RIGHT, 39},
+    {GLFW_KEY_ESCAPE, kKeyCodeEscape},
+    {GLFW_KEY_UP, kKeyCodeUp},
+    {GLFW_KEY_DOWN, kKeyCodeDown},
+    {GLFW_KEY_LEFT, kKeyCodeLeft},
+    {GLFW_KEY_RIGHT, kKeyCodeRight},
     {GLFW_KEY_LEFT_SHIFT, kKeyCodeShift},
     {GLFW_KEY_RIGHT_SHIFT, kKeyCodeShift},
     {GLFW_KEY_LEFT_CONTROL, kKeyCodeControl},
     {GLFW_KEY_RIGHT_CONTROL, kKeyCodeControl},
-    {GLFW_KEY_TAB, 9},
-    {GLFW_KEY_ENTER, 13},
-    {GLFW_KEY_BACKSPACE, 8},
-    {GLFW_KEY_INSERT, 45},
-    {GLFW_KEY_DELETE, 46},
-    {GLFW_KEY_PAGE_UP, 33},
-    {GLFW_KEY_PAGE_DOWN, 34},
-    {GLFW_KEY_HOME, 36},
-    {GLFW_KEY_END, 35},
+    {GLFW_KEY_TAB, kKeyCodeTab},
+    {GLFW_KEY_ENTER, kKeyCodeEnter},
+    {GLFW_KEY_BACKSPACE, kKeyCodeBackspace},
+    {GLFW_KEY_INSERT, kKeyCodeInsert},
+    {GLFW_KEY_DELETE, kKeyCodeDelete},
+    {GLFW_KEY_PAGE_UP, kKeyCodePageUp},
+    {GLFW_KEY_PAGE_DOWN, kKeyCodePageDown},
+    {GLFW_KEY_HOME, kKeyCodeHome},
+    {GLFW_KEY_END, kKeyCodeEnd},
 };
 
 // F1 to F12 are consecutive in both numberings.
@@ -69,16 +69,18 @@ int HostKeyCode(int glfwKey) {
 
 int KeyCharacterCode(int keyCode) {
   switch (keyCode) {
-    case 8:
-    case 9:
-    case 13:
-    case 27:
+    case kKeyCodeBackspace:
+    case kKeyCodeTab:
+    case kKeyCodeEnter:
+    case kKeyCodeEscape:
       return keyCode;
-    case 46:
+    case kKeyCodeDelete:
       return kDeleteCharacter;
     default:
       break;
   }
-  if ((keyCode >= 33 && keyCode <= 40) || keyCode == 45) return keyCode + kSpecialKeyCharacterBit;
+  if ((keyCode >= kKeyCodePageUp && keyCode <= kKeyCodeDown) || keyCode == kKeyCodeInsert) {
+    return keyCode + kSpecialKeyCharacterBit;
+  }
   return 0;
 }

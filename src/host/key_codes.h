@@ -2,10 +2,7 @@
 // the input device and the game use, and the few keys that also type a character.
 #pragma once
 
-// Key codes outside the keyboard that this host produces.
-constexpr int kKeyCodeShift = 16;
-constexpr int kKeyCodeControl = 17;
-constexpr int kKeyCodeCloseRequest = 432;
+#include "host/key_code_numbers.h"
 
 // The host key code of a GLFW key, or 0 for a key the game never sees (Alt, the keypad, F13
 // and beyond, lock keys, ...). Both shift keys give 16, both control keys 17.

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kMaxJoystickAxes = 6;
-constexpr int kMaxJoystickButtons = 32;
+constexpr int kMaxJoystickButtons = kJoystickButtons;
 // Left, right and middle; other buttons produce no event.
 constexpr int kMouseButtonCount = 3;
 // Characters reach the application as UTF-16 code units: one beyond the first 65536 as a

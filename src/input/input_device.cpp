@@ -10,35 +10,30 @@ c_InputDevice* g_inputDevice = nullptr;
 
 namespace {
 
-// The left mouse button and touch finger 0 mirror each other's held state and presses.
-constexpr int kMouseLeftCode = 1;
-constexpr int kFirstFingerCode = 384;
-// Joystick button codes: kFirstJoystickCode + kCodesPerPort * port + button.
-constexpr int kFirstJoystickCode = 256;
-constexpr int kCodesPerPort = 32;
 constexpr int kStickAxes = 2;
 
 bool IsKeyCode(int code) {
-  return code >= 0 && code < c_InputDevice::kKeyCodeCount;
+  return code >= 0 && code < kKeyCodeCount;
 }
 
 // Codes the application may ask about; 0 is never produced.
 bool IsQueryableKey(int key) {
-  return key >= 1 && key < c_InputDevice::kKeyCodeCount;
+  return key >= 1 && key < kKeyCodeCount;
 }
 
 bool IsFinger(int finger) {
-  return finger >= 0 && finger < c_InputDevice::kFingerCount;
+  return finger >= 0 && finger < kTouchFingers;
 }
 
 bool IsStick(int axis, int port) {
-  return axis >= 0 && axis < kStickAxes && port >= 0 && port < c_InputDevice::kJoystickPorts;
+  return axis >= 0 && axis < kStickAxes && port >= 0 && port < kJoystickPorts;
 }
 
-// The code whose state follows `code`, or 0 when it has no mirror.
+// The code whose state follows `code`, or 0 when it has no mirror: the left mouse button and
+// touch finger 0 mirror each other's held state and presses.
 int MirrorOf(int code) {
-  if (code == kMouseLeftCode) return kFirstFingerCode;
-  if (code == kFirstFingerCode) return kMouseLeftCode;
+  if (code == kKeyCodeMouseLeft) return FingerKeyCode(0);
+  if (code == FingerKeyCode(0)) return kKeyCodeMouseLeft;
   return 0;
 }
 
@@ -57,8 +52,8 @@ int c_InputDevice::PollJoysticks() {
                                   joystick.buttons)) {
       break;
     }
-    for (int button = 0; button < c_JoyState::kButtonCount; ++button) {
-      const int code = kFirstJoystickCode + kCodesPerPort * port + button;
+    for (int button = 0; button < kJoystickButtons; ++button) {
+      const int code = JoystickButtonKeyCode(port, button);
       if (!joystick.buttons[button]) {
         keyHeld[code] = false;
       } else if (!keyHeld[code]) {
@@ -109,7 +104,7 @@ int c_InputDevice::OnKeyEvent(int event, int code) {
 
 int c_InputDevice::OnMouseEvent(int event, int button, float x, float y) {
   // A button beyond the key codes maps to a code that is ignored, without overflowing.
-  const int code = button < kKeyCodeCount ? button + kMouseLeftCode : kKeyCodeCount;
+  const int code = button < kKeyCodeCount ? button + kKeyCodeMouseLeft : kKeyCodeCount;
   switch (event) {
     case kEventMouseDown:
       OnKeyEvent(kEventKeyDown, code);
@@ -134,10 +129,10 @@ int c_InputDevice::OnTouchEvent(int event, int finger, float x, float y) {
   if (!IsFinger(finger)) return 0;
   switch (event) {
     case kEventTouchDown:
-      OnKeyEvent(kEventKeyDown, kFirstFingerCode + finger);
+      OnKeyEvent(kEventKeyDown, FingerKeyCode(finger));
       break;
     case kEventTouchUp:
-      OnKeyEvent(kEventKeyUp, kFirstFingerCode + finger);
+      OnKeyEvent(kEventKeyUp, FingerKeyCode(finger));
       return 0;
     case kEventTouchMove:
       break;

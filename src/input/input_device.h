@@ -3,24 +3,20 @@
 // joysticks into the key state, after each update it clears the per-update counters.
 #pragma once
 
+#include "host/key_code_numbers.h"
 #include "host/object.h"
 
 class c_JoyState : public Object {
  public:
-  static constexpr int kButtonCount = 32;
-
   float stickX[2] = {};
   float stickY[2] = {};
   float stickZ[2] = {};  // the third and the sixth axis
-  bool buttons[kButtonCount] = {};
+  bool buttons[kJoystickButtons] = {};
 };
 
 class c_InputDevice : public Object {
  public:
-  static constexpr int kKeyCodeCount = 512;  // key codes 0-511
   static constexpr int kCharQueueSize = 32;  // characters kept between two updates
-  static constexpr int kFingerCount = 32;
-  static constexpr int kJoystickPorts = 4;
 
   c_InputDevice();
 
@@ -50,7 +46,7 @@ class c_InputDevice : public Object {
   int charPut = 0;
   int charQueue[kCharQueueSize] = {};
   float pointerX = 0, pointerY = 0;
-  float touchX[kFingerCount] = {}, touchY[kFingerCount] = {};
+  float touchX[kTouchFingers] = {}, touchY[kTouchFingers] = {};
   float accelX = 0, accelY = 0, accelZ = 0;
 };
 

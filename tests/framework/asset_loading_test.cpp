@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/app_globals.h"
+#include "game/game_ids.h"
 #include "support/data_files.h"
 #include "support/game_driver.h"
 
@@ -39,7 +40,7 @@ TEST(AssetLoading, TakesTwentyFiveUpdatesEachShowingTheLoadingScreen) {
     EXPECT_EQ(game.app().clearBlue, 80);
   }
   game.RunUpdates(1);
-  EXPECT_EQ(game.app().gameState, 1);
+  EXPECT_EQ(game.app().gameState, kTitleState);
   EXPECT_TRUE(game.DrawCommands().front().IsImage(99));  // the title screen's backdrop
 }
 
@@ -138,20 +139,20 @@ TEST(AssetLoading, TheDetailLevelPicksTheFilesAndTheirFrameSizes) {
     const c_MyApp& app = game.app();
     EXPECT_EQ(app.hdLevel, c.hdLevel);
     EXPECT_EQ(app.imageScale, c.imageScale);
-    ASSERT_TRUE(app.images[4]);
-    EXPECT_EQ(app.images[4]->width, cell);
-    EXPECT_EQ(app.imageInfo[4 * 3], cell);
-    EXPECT_EQ(app.imageInfo[4 * 3 + 1], cell);
-    EXPECT_EQ(app.imageInfo[4 * 3 + 2], 1);
-    ASSERT_TRUE(app.images[90]);
-    EXPECT_EQ(app.images[90]->width, cell);
-    EXPECT_EQ(app.images[90]->frames.size(), 128u);
+    ASSERT_TRUE(app.images[kShipImage]);
+    EXPECT_EQ(app.images[kShipImage]->width, cell);
+    EXPECT_EQ(ImageFrameWidth(app, kShipImage), cell);
+    EXPECT_EQ(ImageFrameHeight(app, kShipImage), cell);
+    EXPECT_EQ(ImageFrameCount(app, kShipImage), 1);
+    ASSERT_TRUE(app.images[kFontImage]);
+    EXPECT_EQ(app.images[kFontImage]->width, cell);
+    EXPECT_EQ(app.images[kFontImage]->frames.size(), 128u);
     // The font's advance and line height stay in game units.
-    EXPECT_EQ(app.imageInfo[90 * 3], 7);
-    EXPECT_EQ(app.imageInfo[90 * 3 + 1], 10);
-    EXPECT_EQ(app.imageInfo[90 * 3 + 2], 128);
-    EXPECT_EQ(app.fontImageId, 90);
-    EXPECT_FALSE(app.images[99]);
+    EXPECT_EQ(ImageFrameWidth(app, kFontImage), 7);
+    EXPECT_EQ(ImageFrameHeight(app, kFontImage), 10);
+    EXPECT_EQ(ImageFrameCount(app, kFontImage), 128);
+    EXPECT_EQ(app.fontImageId, kFontImage);
+    EXPECT_FALSE(app.images[kBackdropImage]);
   }
 }
 
@@ -171,8 +172,8 @@ TEST(AssetLoading, ASizeChangeReloadsEverythingAtTheNewDetailLevel) {
   GameDriver game({.withData = true});
   game.Start();
   game.FinishLoading();
-  ASSERT_TRUE(game.app().images[99]);
-  EXPECT_EQ(game.app().images[99]->width, 512);
+  ASSERT_TRUE(game.app().images[kBackdropImage]);
+  EXPECT_EQ(game.app().images[kBackdropImage]->width, 512);
   game.RunUpdates(10);
   const int slide = game.app().titleSlide;
   EXPECT_EQ(slide, -22);
@@ -181,13 +182,13 @@ TEST(AssetLoading, ASizeChangeReloadsEverythingAtTheNewDetailLevel) {
   game.Render();
   EXPECT_EQ(game.FinishLoading(), 25);
   EXPECT_EQ(game.app().hdLevel, 4);
-  EXPECT_EQ(game.app().images[99]->width, 1024);
-  EXPECT_EQ(game.app().images[4]->width, 64);
+  EXPECT_EQ(game.app().images[kBackdropImage]->width, 1024);
+  EXPECT_EQ(game.app().images[kShipImage]->width, 64);
   // The title screen waited while loading and carries on where it was.
-  EXPECT_EQ(game.app().gameState, 1);
+  EXPECT_EQ(game.app().gameState, kTitleState);
   EXPECT_EQ(game.app().titleSlide, slide);
   game.RunUpdates(1);
-  EXPECT_TRUE(game.DrawCommands().front().IsImage(99));
+  EXPECT_TRUE(game.DrawCommands().front().IsImage(kBackdropImage));
 }
 
 TEST(AssetLoading, EveryDataFileMissingStillReachesTheTitleScreen) {
@@ -195,7 +196,7 @@ TEST(AssetLoading, EveryDataFileMissingStillReachesTheTitleScreen) {
   game.Start();
   EXPECT_EQ(game.FinishLoading(), 25);
   game.RunUpdates(10);
-  EXPECT_EQ(game.app().gameState, 1);
+  EXPECT_EQ(game.app().gameState, kTitleState);
   for (const Ref<c_Image>& image : game.app().images) EXPECT_FALSE(image);
   for (const Ref<c_Sound>& sound : game.app().sounds) EXPECT_FALSE(sound);
   EXPECT_TRUE(game.DrawCommands().front().IsImage(99));

@@ -94,10 +94,10 @@ TEST(DrawList, HoldsAtMost2499Commands) {
   c_MyApp& app = game.app();
   app.BeginDrawList(0, 0, 0, 1);
   for (int i = 1; i <= 2500; ++i) app.DrawCommandRect(static_cast<float>(i), 0, 1, 1);
-  EXPECT_EQ(app.drawListLength, 2499 * 15);
+  EXPECT_EQ(app.drawListLength, 2499 * kCommandSize);
   const std::vector<DrawCommand> list = game.DrawCommands();
   EXPECT_EQ(list.back().x, 2499);
-  EXPECT_EQ(app.drawList[2499 * 15], 0);  // the 2500th wrote nothing
+  EXPECT_EQ(app.drawList[2499 * kCommandSize], 0);  // the 2500th wrote nothing
   app.BeginDrawList(0, 0, 0, 1);
   EXPECT_EQ(app.drawListLength, 0);
 }

@@ -51,8 +51,9 @@ const char* const kAllLoaded =
     "Loaded\n";
 
 void ExpectDefaultSettings(const c_MyApp& app) {
-  const int expected[25] = {0, 4, 3, 0, 0, 1, 0, 0, 0, 0, 64, 64, 10};
-  for (int i = 0; i < 25; ++i) EXPECT_EQ(app.settings[i], expected[i]) << "setting " << i;
+  const int expected[kSettingCount] = {0, 4, 3, 0, 0, 1, 0, 0, 0, 0, 64, 64, 10};
+  for (int i = 0; i < kSettingCount; ++i)
+    EXPECT_EQ(app.settings[i], expected[i]) << "setting " << i;
 }
 
 }  // namespace
@@ -129,7 +130,9 @@ TEST(SavedData, BadgeThirtyOneIsANegativeWordThatSurvivesLoadAndSave) {
   const std::string text = Join(fields);
   GameDriver game;
   EXPECT_EQ(StartWithStateFile(game, text), kAllLoaded);
-  for (int badge = 0; badge < 256; ++badge) EXPECT_EQ(game.app().badges[badge], badge == 31);
+  for (int badge = 0; badge < kBadgeCount; ++badge) {
+    EXPECT_EQ(game.app().badges[badge], badge == 31);
+  }
   game.app().SaveGameData();
   EXPECT_EQ(game.ReadStateFile(), text);
 }
@@ -139,7 +142,7 @@ TEST(SavedData, AShortStringSkipsTheSettingsAndLooksForBadgesAtTheStart) {
   GameDriver game;
   EXPECT_EQ(StartWithStateFile(game, "5|0|0|0|0|0|0|0|5|"), "Badges Loaded\n");
   ExpectDefaultSettings(game.app());
-  for (int badge = 0; badge < 256; ++badge) {
+  for (int badge = 0; badge < kBadgeCount; ++badge) {
     EXPECT_EQ(game.app().badges[badge], badge == 0 || badge == 2);
   }
 }

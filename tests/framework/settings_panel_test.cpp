@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr int kIconImage = 97;
-constexpr int kRingFrame = 6;
-
 void OpenPanelFully(GameDriver& game) {
-  HoldKey(game, 27);
+  HoldKey(game, kKeyCodeEscape);
   game.RunUpdates(12);
   ASSERT_EQ(game.app().menuOffset, 248);
 }
@@ -36,13 +33,13 @@ TEST(SettingsPanel, OpensInThirteenUpdatesAndClosesInTwelveAt640By480) {
   GameDriver game;
   StartQuietGame(game);
   c_MyApp& app = game.app();
-  game.KeyDown(27);
+  game.KeyDown(kKeyCodeEscape);
   for (int update = 1; update <= 14; ++update) {
     game.RunUpdates(1);
-    game.KeyUp(27);
+    game.KeyUp(kKeyCodeEscape);
     EXPECT_EQ(app.menuOffset, std::min(-64 + 24 * update, 248)) << update;
   }
-  HoldKey(game, 27);  // the back control turns the panel round where it stands
+  HoldKey(game, kKeyCodeEscape);  // the back control turns the panel round where it stands
   EXPECT_EQ(app.menuSlide, -1);
   EXPECT_EQ(app.menuOffset, 224);
   for (int update = 2; update <= 12; ++update) {
@@ -57,12 +54,12 @@ TEST(SettingsPanel, TheBackControlReversesASlideAtOnce) {
   GameDriver game;
   StartQuietGame(game);
   c_MyApp& app = game.app();
-  HoldKey(game, 27);  // -40, then -16
+  HoldKey(game, kKeyCodeEscape);  // -40, then -16
   game.RunUpdates(2);
   EXPECT_EQ(app.menuOffset, 32);
-  game.KeyDown(8);  // backspace, another back key
+  game.KeyDown(kKeyCodeBackspace);  // another back key
   game.RunUpdates(1);
-  game.KeyUp(8);
+  game.KeyUp(kKeyCodeBackspace);
   EXPECT_EQ(app.menuSlide, -1);
   EXPECT_EQ(app.menuOffset, 56);
   game.RunUpdates(1);
@@ -120,9 +117,12 @@ TEST(SettingsPanel, TheKeyboardSelectsAButtonAndTheSoundButtonClicksOnlyWhenTurn
     float click;  // the click's rate, or 0 for no click
   };
   const Step steps[] = {
-      {"right to the sound button", 39, 1, 1, 1.2f},   {"fire turns the sound off", 32, 1, 0, 0},
-      {"fire turns it on, with a click", 32, 1, 1, 1}, {"down back to resume", 40, 0, 1, 0.8f},
-      {"up to end the game", 38, -1, 1, 0.8f},         {"right back to resume", 39, 0, 1, 0.8f},
+      {"right to the sound button", kKeyCodeRight, 1, 1, 1.2f},
+      {"fire turns the sound off", kKeyCodeSpace, 1, 0, 0},
+      {"fire turns it on, with a click", kKeyCodeSpace, 1, 1, 1},
+      {"down back to resume", kKeyCodeDown, 0, 1, 0.8f},
+      {"up to end the game", kKeyCodeUp, -1, 1, 0.8f},
+      {"right back to resume", kKeyCodeRight, 0, 1, 0.8f},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
@@ -152,7 +152,7 @@ TEST(SettingsPanel, TheKeyboardSelectsAButtonAndTheSoundButtonClicksOnlyWhenTurn
     EXPECT_EQ(rings, 1);
   }
   app.cursorRow = 0;
-  HoldKey(game, 32);
+  HoldKey(game, kKeyCodeSpace);
   EXPECT_EQ(app.menuSlide, -1);
 }
 
@@ -161,10 +161,10 @@ TEST(SettingsPanel, FireOnTheEndGameButtonActsAsItsTouch) {
   StartQuietGame(game);
   c_MyApp& app = game.app();
   OpenPanelFully(game);
-  HoldKey(game, 38);  // up to the end-game button
+  HoldKey(game, kKeyCodeUp);  // up to the end-game button
   ASSERT_EQ(app.cursorRow, -1);
   const int cursor = app.sfxChannelCursor;
-  game.KeyDown(32);
+  game.KeyDown(kKeyCodeSpace);
   game.RunUpdates(1);
   EXPECT_EQ(app.shipDestroyed, 1);
   EXPECT_EQ(app.menuOpen, 0);
@@ -177,20 +177,20 @@ TEST(SettingsPanel, FireOnTheEndGameButtonActsAsItsTouch) {
   float pitch = 0;
   alGetSourcef(g_audioDevice->channelRecords[app.sfxChannelCursor].source, AL_PITCH, &pitch);
   EXPECT_EQ(pitch, 0.5f);
-  game.KeyUp(32);
+  game.KeyUp(kKeyCodeSpace);
 }
 
 TEST(SettingsPanel, AStoredBlurOfFiveShowsAsOnAndIsStoredAsThree) {
   GameDriver game;
   // Settings only: move speed 4, blur 5, sound on, and their checksum.
   std::string settings;
-  const int values[25] = {0, 4, 5, 0, 0, 1};
+  const int values[kSettingCount] = {0, 4, 5, 0, 0, 1};
   for (int value : values) settings += std::to_string(value) + "|";
   game.WriteStateFile(settings + std::to_string(1 * 4 + 2 * 5 + 5 * 1) + "|");
   StartQuietGame(game);
   c_MyApp& app = game.app();
   ASSERT_EQ(app.settings[backgroundBlur], 5);
-  HoldKey(game, 27);
+  HoldKey(game, kKeyCodeEscape);
   EXPECT_EQ(app.settings[backgroundBlur], 3);
   const std::string glyphs = game.Glyphs();
   EXPECT_NE(glyphs.find("ON"), std::string::npos);

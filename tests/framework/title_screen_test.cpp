@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_ids.h"
 #include "support/data_files.h"
 #include "support/game_driver.h"
 
@@ -184,34 +185,36 @@ TEST(TitleScreen, TheStartButtonStartsAGameOncePerPress) {
   // The start button is centred at (256, 336), 96 units wide.
   game.MouseDown(256, 336);
   game.RunUpdates(1);
-  EXPECT_EQ(app.gameState, 11);
+  EXPECT_EQ(app.gameState, kNewGameState);
   EXPECT_EQ(app.touchLatch, 1);
   EXPECT_EQ(app.controlLatch, 1);
   game.RunUpdates(1);
-  EXPECT_EQ(app.gameState, 10);
+  EXPECT_EQ(app.gameState, kPlayingState);
 
   // Back on the title screen with the button still held: no second game until it is released.
-  app.gameState = 1;
+  app.gameState = kTitleState;
   game.RunUpdates(5);
-  EXPECT_EQ(app.gameState, 1);
+  EXPECT_EQ(app.gameState, kTitleState);
   game.MouseUp();
   game.RunUpdates(1);
   EXPECT_EQ(app.touchLatch, 0);
   game.MouseDown(256, 336);
   game.RunUpdates(1);
-  EXPECT_EQ(app.gameState, 11);
+  EXPECT_EQ(app.gameState, kNewGameState);
 }
 
 TEST(TitleScreen, FireControlsStartAGame) {
-  for (int key : {90, 74, 32, 13, 88, 75, 17, 67, 76, 16, 86, 73}) {
+  for (int key : {KeyCodeOf('Z'), KeyCodeOf('J'), kKeyCodeSpace, kKeyCodeEnter, KeyCodeOf('X'),
+                  KeyCodeOf('K'), kKeyCodeControl, KeyCodeOf('C'), KeyCodeOf('L'), kKeyCodeShift,
+                  KeyCodeOf('V'), KeyCodeOf('I')}) {
     SCOPED_TRACE(key);
     GameDriver game;
     game.ReachTitleScreen();
     game.KeyDown(key);
     game.RunUpdates(1);
-    EXPECT_EQ(game.app().gameState, 11);
+    EXPECT_EQ(game.app().gameState, kNewGameState);
     game.RunUpdates(1);
-    EXPECT_EQ(game.app().gameState, 10);
+    EXPECT_EQ(game.app().gameState, kPlayingState);
   }
   for (int button = 0; button < 4; ++button) {
     SCOPED_TRACE(button);
@@ -219,7 +222,7 @@ TEST(TitleScreen, FireControlsStartAGame) {
     game.ReachTitleScreen();
     game.SetJoystickButton(button, true);
     game.RunUpdates(1);
-    EXPECT_EQ(game.app().gameState, 11);
+    EXPECT_EQ(game.app().gameState, kNewGameState);
   }
 }
 
@@ -233,14 +236,14 @@ TEST(TitleScreen, NothingStartsWhileTheCreditsAreOpen) {
   game.RunUpdates(1);
   EXPECT_EQ(game.Glyphs().find("Top"), std::string::npos);  // the score texts are hidden
   EXPECT_EQ(game.Glyphs().find("Last"), std::string::npos);
-  game.KeyDown(32);
+  game.KeyDown(kKeyCodeSpace);
   game.RunUpdates(3);
-  game.KeyUp(32);
-  EXPECT_EQ(app.gameState, 1);
+  game.KeyUp(kKeyCodeSpace);
+  EXPECT_EQ(app.gameState, kTitleState);
   EXPECT_EQ(app.creditsOpen, 1);
   // A touch on the start button only closes the credits.
   game.RunUpdates(1);
   game.Tap(256, 336);
-  EXPECT_EQ(app.gameState, 1);
+  EXPECT_EQ(app.gameState, kTitleState);
   EXPECT_EQ(app.creditsOpen, 0);
 }

@@ -30,11 +30,11 @@ TEST(Allocations, ABusyGameRunsAThousandUpdatesWithoutAllocating) {
     game.MouseMove(round % 2 == 0 ? 200.0f : 440.0f, 300);
     game.RunUpdates(40);
     // Open and close the pause panel, with a touch on its speed row.
-    HoldKey(game, 27);
+    HoldKey(game, kKeyCodeEscape);
     game.RunUpdates(20);
     game.MouseMove(350, 430);
     game.RunUpdates(10);
-    HoldKey(game, 27);
+    HoldKey(game, kKeyCodeEscape);
     game.RunUpdates(26);
     game.MouseMove(320, 300);
   }

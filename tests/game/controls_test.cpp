@@ -4,15 +4,24 @@
 
 #include <vector>
 
+#include "game/game_ids.h"
 #include "support/game_driver.h"
 
 namespace {
 
-constexpr int kControls[] = {0, 3, 5, 8, 10, 11, 12, 13, 99};
+constexpr int kControls[] = {kUpControl,    kLeftControl,  kRightControl,
+                             kDownControl,  kFire1Control, kFire2Control,
+                             kFire3Control, kFire4Control, kBackControl};
+constexpr int kNoControl = -1;
 
 void ExpectOnlyHeld(c_MyApp& app, int held) {
   for (int control : kControls) EXPECT_EQ(app.IsControlDown(control), control == held) << control;
   for (int control : {1, 14, 15, 16, 17, 98}) EXPECT_EQ(app.IsControlDown(control), 0);
+}
+
+// Button `button` of the first joystick.
+constexpr int Button(int button) {
+  return JoystickButtonKeyCode(0, button);
 }
 
 }  // namespace
@@ -20,34 +29,47 @@ void ExpectOnlyHeld(c_MyApp& app, int held) {
 TEST(Controls, EveryKeyAndButtonHoldsItsControl) {
   struct Source {
     int control;
-    int code;  // a key, or 256 + button for the first joystick
+    int code;  // a key, or a button of the first joystick
   };
   const Source sources[] = {
-      {0, 38},   {0, 87},  {0, 265}, {3, 37},   {3, 65},   {3, 264}, {5, 39},  {5, 68},
-      {5, 266},  {8, 40},  {8, 83},  {8, 267},  {10, 90},  {10, 74}, {10, 32}, {10, 13},
-      {10, 256}, {11, 88}, {11, 75}, {11, 17},  {11, 257}, {12, 67}, {12, 76}, {12, 16},
-      {12, 258}, {13, 86}, {13, 73}, {13, 259}, {99, 27},  {99, 46}, {99, 8},  {99, 263},
+      {kUpControl, kKeyCodeUp},          {kUpControl, KeyCodeOf('W')},
+      {kUpControl, Button(9)},           {kLeftControl, kKeyCodeLeft},
+      {kLeftControl, KeyCodeOf('A')},    {kLeftControl, Button(8)},
+      {kRightControl, kKeyCodeRight},    {kRightControl, KeyCodeOf('D')},
+      {kRightControl, Button(10)},       {kDownControl, kKeyCodeDown},
+      {kDownControl, KeyCodeOf('S')},    {kDownControl, Button(11)},
+      {kFire1Control, KeyCodeOf('Z')},   {kFire1Control, KeyCodeOf('J')},
+      {kFire1Control, kKeyCodeSpace},    {kFire1Control, kKeyCodeEnter},
+      {kFire1Control, Button(0)},        {kFire2Control, KeyCodeOf('X')},
+      {kFire2Control, KeyCodeOf('K')},   {kFire2Control, kKeyCodeControl},
+      {kFire2Control, Button(1)},        {kFire3Control, KeyCodeOf('C')},
+      {kFire3Control, KeyCodeOf('L')},   {kFire3Control, kKeyCodeShift},
+      {kFire3Control, Button(2)},        {kFire4Control, KeyCodeOf('V')},
+      {kFire4Control, KeyCodeOf('I')},   {kFire4Control, Button(3)},
+      {kBackControl, kKeyCodeEscape},    {kBackControl, kKeyCodeDelete},
+      {kBackControl, kKeyCodeBackspace}, {kBackControl, Button(7)},
   };
   GameDriver game;
   game.Start();
   game.FinishLoading();
   for (const Source& source : sources) {
     SCOPED_TRACE(testing::Message() << "control " << source.control << " code " << source.code);
-    const bool joystick = source.code >= 256;
+    const bool joystick = source.code >= kKeyCodeFirstJoystickButton;
+    const int button = source.code - kKeyCodeFirstJoystickButton;
     if (joystick) {
-      game.SetJoystickButton(source.code - 256, true);
+      game.SetJoystickButton(button, true);
     } else {
       game.KeyDown(source.code);
     }
     game.RunUpdates(1);
     ExpectOnlyHeld(game.app(), source.control);
     if (joystick) {
-      game.SetJoystickButton(source.code - 256, false);
+      game.SetJoystickButton(button, false);
     } else {
       game.KeyUp(source.code);
     }
     game.RunUpdates(1);
-    ExpectOnlyHeld(game.app(), -1);
+    ExpectOnlyHeld(game.app(), kNoControl);
   }
 }
 
@@ -57,8 +79,9 @@ TEST(Controls, TheStickHoldsADirectionStrictlyBeyondFourTenths) {
     int held;
   };
   const Case cases[] = {
-      {0.41f, 0, 5}, {0.4f, 0, -1},  {-0.41f, 0, 3}, {-0.4f, 0, -1}, {0, 0.41f, 8},
-      {0, 0.4f, -1}, {0, -0.41f, 0}, {0, -0.4f, -1}, {0.39f, 0, -1},
+      {0.41f, 0, kRightControl}, {0.4f, 0, kNoControl},    {-0.41f, 0, kLeftControl},
+      {-0.4f, 0, kNoControl},    {0, 0.41f, kDownControl}, {0, 0.4f, kNoControl},
+      {0, -0.41f, kUpControl},   {0, -0.4f, kNoControl},   {0.39f, 0, kNoControl},
   };
   GameDriver game;
   game.Start();
@@ -75,12 +98,12 @@ TEST(Controls, ADeviceBackKeyCountsForTheUpdateOfItsPress) {
   GameDriver game;
   game.Start();
   game.FinishLoading();
-  game.PressKey(416);
+  game.PressKey(kKeyCodeDeviceBack);
   game.RunUpdates(1);
   EXPECT_EQ(game.app().backKeyPresses, 1);
-  EXPECT_EQ(game.app().IsControlDown(99), 1);
+  EXPECT_EQ(game.app().IsControlDown(kBackControl), 1);
   game.RunUpdates(1);
-  EXPECT_EQ(game.app().IsControlDown(99), 0);
+  EXPECT_EQ(game.app().IsControlDown(kBackControl), 0);
 }
 
 TEST(Controls, AnImageButtonAnswersInsideItsScaledFrameOnly) {
@@ -89,7 +112,7 @@ TEST(Controls, AnImageButtonAnswersInsideItsScaledFrameOnly) {
     int x, y;  // the mouse, in pixels: one unit each at 640 x 480
     bool touched;
   };
-  // Image 97 has 32-unit frames; drawn at scale 1 around (100, 100) it spans 84 to 116.
+  // The icons have 32-unit frames; drawn at scale 1 around (100, 100) they span 84 to 116.
   const Case cases[] = {
       {1, 100, 100, true}, {1, 115, 100, true}, {1, 116, 100, false}, {1, 84, 100, false},
       {1, 100, 84, false}, {1, 85, 115, true},  {2, 131, 100, true},  {2, 132, 100, false},
@@ -105,13 +128,13 @@ TEST(Controls, AnImageButtonAnswersInsideItsScaledFrameOnly) {
     game.RunUpdates(1);
     app.ResetDrawState();
     app.SetDrawScale(c.scale);
-    EXPECT_EQ(app.ImageButton(97, 100, 100, 3), c.touched);
+    EXPECT_EQ(app.ImageButton(kIconImage, 100, 100, kResumeFrame), c.touched);
     const DrawCommand drawn = game.DrawCommands().back();
-    EXPECT_TRUE(drawn.IsImage(97));
-    EXPECT_EQ(drawn.frame, 3);
+    EXPECT_TRUE(drawn.IsImage(kIconImage));
+    EXPECT_EQ(drawn.frame, kResumeFrame);
     game.MouseUp();
     game.RunUpdates(1);
-    EXPECT_EQ(app.ImageButton(97, 100, 100, 3), 0);  // nothing held
+    EXPECT_EQ(app.ImageButton(kIconImage, 100, 100, kResumeFrame), 0);  // nothing held
   }
 }
 

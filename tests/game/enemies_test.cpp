@@ -10,16 +10,11 @@
 #include <cstdint>
 
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
+#include "game/game_ids.h"
 #include "support/game_driver.h"
 #include "support/play_session.h"
 #include "support/reference_random.h"
-
-namespace {
-
-constexpr int kEnemyImage = 1;
-constexpr int kExplosionImage = 2;
-
-}  // namespace
 
 TEST(Enemies, AShotHitsOnlyStrictlyWithinSixteenUnits) {
   struct Case {
@@ -35,12 +30,12 @@ TEST(Enemies, AShotHitsOnlyStrictlyWithinSixteenUnits) {
     float* enemy = PlaceEnemy(app, 0, 100, 100);
     const float* shot = PlaceShot(app, 0, 100 + c.dx, 100 + c.dy);
     game.RunUpdates(1);
-    EXPECT_EQ(enemy[9], c.hit ? 1 : 0);
+    EXPECT_EQ(enemy[kEnemyHit], c.hit ? 1 : 0);
     EXPECT_EQ(app.score, c.hit ? 5 : 0);
-    EXPECT_EQ(shot[0], c.hit ? 0 : 1);
+    EXPECT_EQ(shot[kShotLive], c.hit ? 0 : 1);
     EXPECT_EQ(LiveRecords(app.sparks), c.hit ? 7 : 0);
     // A hit enemy starts falling in the same update.
-    EXPECT_EQ(enemy[2], c.hit ? 100.05f : 100);
+    EXPECT_EQ(enemy[kEnemyY], c.hit ? 100.05f : 100);
   }
 }
 
@@ -73,9 +68,9 @@ TEST(Enemies, AFallingEnemySpeedsUpByATwentiethToThree) {
   for (int update = 1; update <= 80; ++update) {
     game.RunUpdates(1);
     const double speed = std::min(0.05 * update, 3.0);
-    ASSERT_NEAR(enemy[4], speed, 1e-4) << update;
-    ASSERT_NEAR(enemy[2] - y, enemy[4], 1e-4) << update;
-    y = enemy[2];
+    ASSERT_NEAR(enemy[kEnemyTargetY], speed, 1e-4) << update;
+    ASSERT_NEAR(enemy[kEnemyY] - y, enemy[kEnemyTargetY], 1e-4) << update;
+    y = enemy[kEnemyY];
   }
   // Drawn at half size with the explosion over it.
   ASSERT_EQ(ImagesOf(game, kEnemyImage).size(), 1u);
@@ -105,12 +100,12 @@ TEST(Enemies, AFallingEnemyEndsOnTheTrailTheBottomOrTheShip) {
     StartQuietGame(game);
     c_MyApp& app = game.app();
     game.RunUpdates(200);  // the trail settles under the ship
-    for (int i = 0; i < 101; ++i) Record(app.shots, i)[0] = 0;
+    for (int i = 0; i < kPoolRecords; ++i) PoolRecord(app.shots, i)[kShotLive] = 0;
     app.energy = c.energyBefore;
     const float* enemy = PlaceEnemy(app, 0, app.shipX + c.dx, c.y, true);
     const int cursor = app.sfxChannelCursor;
     game.RunUpdates(1);
-    EXPECT_EQ(enemy[0], 0);
+    EXPECT_EQ(enemy[kEnemyKind], 0);
     EXPECT_EQ(app.energy, c.energy);
     EXPECT_EQ(app.score, c.score);
     EXPECT_EQ(app.damageFlash, c.flash);
@@ -128,13 +123,13 @@ TEST(Enemies, OnceTheShipIsDestroyedFallingEnemiesPassThroughButStillCostEnergy)
   const float* onShip = PlaceEnemy(app, 0, app.shipX, app.shipY, true, 2);
   const float* onTrail = PlaceEnemy(app, 1, app.shipX, app.shipY + 12, true, 2);
   game.RunUpdates(1);
-  EXPECT_NE(onShip[0], 0);
-  EXPECT_NE(onTrail[0], 0);
+  EXPECT_NE(onShip[kEnemyKind], 0);
+  EXPECT_NE(onTrail[kEnemyKind], 0);
   EXPECT_EQ(app.energy, 100);
   EXPECT_EQ(app.score, 0);
   game.RunUpdates(80);
-  EXPECT_EQ(onShip[0], 0);
-  EXPECT_EQ(onTrail[0], 0);
+  EXPECT_EQ(onShip[kEnemyKind], 0);
+  EXPECT_EQ(onTrail[kEnemyKind], 0);
   EXPECT_EQ(app.energy, 98);
 }
 
@@ -147,19 +142,19 @@ TEST(Enemies, NoneArrivesWhileAsManyAsAllowedArePresentFallingOnesIncluded) {
   PlaceEnemy(app, 2, 260, 50);
   const float* falling = PlaceEnemy(app, 3, 20, 400, true);
   int updates = 0;
-  while (falling[0] != 0) {
+  while (falling[kEnemyKind] != 0) {
     game.RunUpdates(1);
-    ASSERT_EQ(LiveRecords(app.enemies), falling[0] != 0 ? 4 : 3);
+    ASSERT_EQ(LiveRecords(app.enemies), falling[kEnemyKind] != 0 ? 4 : 3);
     ASSERT_LT(++updates, 100);
   }
   EXPECT_EQ(app.spawnTimer, 0);
   EXPECT_EQ(app.energy, 99);
   game.RunUpdates(1);
   EXPECT_EQ(LiveRecords(app.enemies), 4);
-  const float* arrived = Record(app.enemies, 100);
-  EXPECT_GT(arrived[0], 0);
-  EXPECT_LE(arrived[2], -64);
-  EXPECT_GE(arrived[2], -128);
+  const float* arrived = PoolRecord(app.enemies, kPoolRecords - 1);
+  EXPECT_GT(arrived[kEnemyKind], 0);
+  EXPECT_LE(arrived[kEnemyY], -64);
+  EXPECT_GE(arrived[kEnemyY], -128);
   EXPECT_EQ(app.spawnTimer, 30);
 }
 
@@ -171,7 +166,7 @@ TEST(Enemies, OneMoreIsAllowedAfterTheEleventhArrivalAndThenEverySixth) {
   int lastArrival = 0;
   for (int update = 1; arrivals < 24; ++update) {
     // Whatever arrived is taken away again, so that the next one may come.
-    for (int i = 0; i < 101; ++i) Record(app.enemies, i)[0] = 0;
+    for (int i = 0; i < kPoolRecords; ++i) PoolRecord(app.enemies, i)[kEnemyKind] = 0;
     game.RunUpdates(1);
     if (LiveRecords(app.enemies) == 0) continue;
     ++arrivals;
@@ -190,18 +185,18 @@ TEST(Enemies, ANewEnemyDrawsItsRandomNumbersInOrder) {
   g_randomSeed = 777;
   ReferenceGenerator reference{777};
   app.SpawnEnemy();
-  const float* enemy = Record(app.enemies, 100);
-  EXPECT_EQ(enemy[1], reference.Int(32, 288));
-  EXPECT_EQ(enemy[2], -reference.Int(64, 128));
-  EXPECT_EQ(enemy[3], reference.Int(8, 312));  // a free spot at the first try
-  EXPECT_EQ(enemy[4], reference.Int(16, 208));
+  const float* enemy = PoolRecord(app.enemies, kPoolRecords - 1);
+  EXPECT_EQ(enemy[kEnemyX], reference.Int(32, 288));
+  EXPECT_EQ(enemy[kEnemyY], -reference.Int(64, 128));
+  EXPECT_EQ(enemy[kEnemyTargetX], reference.Int(8, 312));  // a free spot at the first try
+  EXPECT_EQ(enemy[kEnemyTargetY], reference.Int(16, 208));
   const int row = reference.Int(0, 3);
-  EXPECT_EQ(enemy[0], row * 16 + reference.Int(1, 8));
-  EXPECT_EQ(enemy[5], reference.Int(180, 360));
-  EXPECT_EQ(enemy[6], reference.Int(190, 360));
-  EXPECT_EQ(enemy[7], reference.Int(0, 360));
-  EXPECT_EQ(enemy[8], reference.Unit() * 5.5f + 0.5f);
-  EXPECT_EQ(enemy[9], 0);
+  EXPECT_EQ(enemy[kEnemyKind], row * 16 + reference.Int(1, 8));
+  EXPECT_EQ(enemy[kEnemySpareTimer], reference.Int(180, 360));
+  EXPECT_EQ(enemy[kEnemyMoveTimer], reference.Int(190, 360));
+  EXPECT_EQ(enemy[kEnemyWobbleAngle], reference.Int(0, 360));
+  EXPECT_EQ(enemy[kEnemyWobbleSpeed], reference.Unit() * 5.5f + 0.5f);
+  EXPECT_EQ(enemy[kEnemyHit], 0);
   EXPECT_EQ(g_randomSeed, reference.seed);
 }
 
@@ -221,7 +216,7 @@ TEST(Enemies, FindFreeSpotTakesTheFiftyFirstSpotWhenTheAreaIsFull) {
     for (int x = 20; x <= 300 && c.crowded; x += 40) {
       for (int y = 30; y <= 190; y += 40) PlaceEnemy(app, slot++, x, y);
     }
-    app.spotOwner = 100;
+    app.spotOwner = kPoolRecords - 1;
     const std::uint32_t before = g_randomSeed;
     app.FindFreeSpot();
     EXPECT_EQ(GeneratorSteps(before, g_randomSeed), c.draws);
@@ -237,26 +232,26 @@ TEST(Enemies, EnemiesStandStillWhileThePanelIsOpenButAreDrawnAndStillArrive) {
   StartQuietGame(game);
   c_MyApp& app = game.app();
   float* hovering = PlaceEnemy(app, 0, 100, 100);
-  hovering[3] = 150;  // heading for another spot
-  hovering[6] = 3;    // about to pick a new one
+  hovering[kEnemyTargetX] = 150;  // heading for another spot
+  hovering[kEnemyMoveTimer] = 3;  // about to pick a new one
   const float* falling = PlaceEnemy(app, 1, 20, 100, true);
-  game.KeyDown(27);
+  game.KeyDown(kKeyCodeEscape);
   game.RunUpdates(1);
-  game.KeyUp(27);
+  game.KeyUp(kKeyCodeEscape);
   ASSERT_EQ(app.menuOpen, 1);
   app.maxEnemies = 3;
-  const std::vector<float> before(app.enemies, app.enemies + 20);
-  PlaceShot(app, 0, hovering[1], hovering[2]);
+  const std::vector<float> before(app.enemies, PoolRecord(app.enemies, 2));
+  PlaceShot(app, 0, hovering[kEnemyX], hovering[kEnemyY]);
   game.RunUpdates(10);
-  EXPECT_EQ(std::vector<float>(app.enemies, app.enemies + 20), before);
-  EXPECT_EQ(falling[9], 1);
+  EXPECT_EQ(std::vector<float>(app.enemies, PoolRecord(app.enemies, 2)), before);
+  EXPECT_EQ(falling[kEnemyHit], 1);
   EXPECT_EQ(app.score, 0);
   EXPECT_EQ(ImagesOf(game, kEnemyImage).size(), 3u);
   // The newcomer waits above the column until the panel closes.
-  const float* newcomer = Record(app.enemies, 100);
-  ASSERT_GT(newcomer[0], 0);
-  const float waiting = newcomer[2];
+  const float* newcomer = PoolRecord(app.enemies, kPoolRecords - 1);
+  ASSERT_GT(newcomer[kEnemyKind], 0);
+  const float waiting = newcomer[kEnemyY];
   game.RunUpdates(5);
-  EXPECT_EQ(newcomer[2], waiting);
+  EXPECT_EQ(newcomer[kEnemyY], waiting);
   EXPECT_LT(waiting, 0);
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
+#include "game/game_ids.h"
 #include "support/game_driver.h"
 #include "support/play_session.h"
 #include "support/reference_random.h"
 
 namespace {
-
-constexpr int kShipImage = 4;
 
 // An enemy that falls out at the bottom in the next update, costing one energy.
 void DropOneOut(c_MyApp& app) {
@@ -116,9 +116,9 @@ TEST(GameOver, TheEndGameButtonStartsTheSameSequence) {
   GameDriver game;
   StartQuietGame(game);
   c_MyApp& app = game.app();
-  game.KeyDown(27);
+  game.KeyDown(kKeyCodeEscape);
   game.RunUpdates(1);
-  game.KeyUp(27);
+  game.KeyUp(kKeyCodeEscape);
   game.RunUpdates(13);
   app.score = 55;
   game.Tap(180, 184);  // the end-game button of the open panel
@@ -126,7 +126,7 @@ TEST(GameOver, TheEndGameButtonStartsTheSameSequence) {
   EXPECT_EQ(app.menuOpen, 0);
   EXPECT_EQ(app.gameOverTimer, 1);
   game.RunUpdates(90);
-  EXPECT_EQ(app.gameState, 1);
+  EXPECT_EQ(app.gameState, kTitleState);
   EXPECT_EQ(app.highscores[10], 55);
   EXPECT_EQ(app.highscores[40], 55);
   EXPECT_TRUE(game.StateFileExists());
@@ -180,24 +180,26 @@ TEST(Sparks, SpawnSparksFillsWhatRecordsAreFree) {
     GameDriver game;
     StartQuietGame(game);
     c_MyApp& app = game.app();
-    for (int i = 0; i < 101 - c.freeRecords; ++i) Record(app.sparks, i)[0] = 1;
+    for (int i = 0; i < kPoolRecords - c.freeRecords; ++i) {
+      PoolRecord(app.sparks, i)[kSparkLive] = 1;
+    }
     const std::uint32_t before = g_randomSeed;
     app.SpawnSparks(50, 60, c.count);
-    EXPECT_EQ(LiveRecords(app.sparks), 101 - c.freeRecords + c.made);
+    EXPECT_EQ(LiveRecords(app.sparks), kPoolRecords - c.freeRecords + c.made);
     // Five random numbers per spark; the highest free records first.
     EXPECT_EQ(GeneratorSteps(before, g_randomSeed), 5 * c.made);
-    for (int i = 100; i > 100 - c.made; --i) {
-      const float* spark = Record(app.sparks, i);
-      EXPECT_EQ(spark[1], 50);
-      EXPECT_EQ(spark[2], 60);
-      EXPECT_GE(spark[3], -8);
-      EXPECT_LT(spark[3], 8);
-      EXPECT_GE(spark[4], -8);
-      EXPECT_LT(spark[4], 3);
-      for (int channel = 5; channel <= 7; ++channel) {
+    for (int i = kPoolRecords - 1; i >= kPoolRecords - c.made; --i) {
+      const float* spark = PoolRecord(app.sparks, i);
+      EXPECT_EQ(spark[kSparkX], 50);
+      EXPECT_EQ(spark[kSparkY], 60);
+      EXPECT_GE(spark[kSparkVX], -8);
+      EXPECT_LT(spark[kSparkVX], 8);
+      EXPECT_GE(spark[kSparkVY], -8);
+      EXPECT_LT(spark[kSparkVY], 3);
+      for (int channel : {kSparkRed, kSparkGreen, kSparkBlue}) {
         EXPECT_TRUE(spark[channel] == 150 || spark[channel] == 200 || spark[channel] == 250);
       }
-      EXPECT_EQ(spark[8], 1);
+      EXPECT_EQ(spark[kSparkAlpha], 1);
     }
   }
 }
@@ -206,32 +208,28 @@ TEST(Sparks, ASparkRisesTwentyUpdatesAndFadesByAHundredthPerUpdate) {
   GameDriver game;
   StartQuietGame(game);
   c_MyApp& app = game.app();
-  float* spark = Record(app.sparks, 0);
-  const float record[10] = {1, 100, 300, 0, -8, 150, 200, 250, 1, 0};
-  std::copy(record, record + 10, spark);
+  float* spark = PlaceSpark(app, 0, 100, 300, 0, -8);
   std::vector<float> heights;
   for (int i = 0; i < 25; ++i) {
     game.RunUpdates(1);
-    heights.push_back(spark[2]);
+    heights.push_back(spark[kSparkY]);
   }
   for (int i = 1; i < 20; ++i) EXPECT_LT(heights[i], heights[i - 1]) << i;
   EXPECT_GT(heights[22], heights[21]);
-  EXPECT_NEAR(spark[8], 0.75, 1e-4);
-  spark[8] = 0.005f;
+  EXPECT_NEAR(spark[kSparkAlpha], 0.75, 1e-4);
+  spark[kSparkAlpha] = 0.005f;
   game.RunUpdates(1);
-  EXPECT_EQ(spark[0], 0);
+  EXPECT_EQ(spark[kSparkLive], 0);
 }
 
 TEST(Sparks, ASparkLeavingTheScreenIsFreedButMayFlyOverTheSides) {
   GameDriver game;
   StartQuietGame(game);
   c_MyApp& app = game.app();
-  float* spark = Record(app.sparks, 0);
   // Starts over the right shaded side, column x 400 is screen x 560.
-  const float record[10] = {1, 400, 100, 8, -0.4f, 250, 250, 250, 1, 0};
-  std::copy(record, record + 10, spark);
+  float* spark = PlaceSpark(app, 0, 400, 100, 8, -0.4f);
   game.RunUpdates(34);
-  EXPECT_EQ(spark[0], 1);  // x 672 is still within 32 of the screen's edge
+  EXPECT_EQ(spark[kSparkLive], 1);  // x 672 is still within 32 of the screen's edge
   game.RunUpdates(1);
-  EXPECT_EQ(spark[0], 0);
+  EXPECT_EQ(spark[kSparkLive], 0);
 }

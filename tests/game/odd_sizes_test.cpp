@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/app_globals.h"
+#include "game/game_ids.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(OddSizes, LoadingAndTitleRunAtExtremeShapes) {
     game.Start();
     EXPECT_EQ(game.FinishLoading(), 25);
     game.RunUpdates(40);
-    EXPECT_EQ(game.app().gameState, 1);
+    EXPECT_EQ(game.app().gameState, kTitleState);
     ExpectDesignDimensionKept();
     // Into the next odd shape mid-title, and through a second loading sequence.
     game.Resize(next.width, next.height);

@@ -10,13 +10,6 @@
 #include "support/game_driver.h"
 #include "support/play_session.h"
 
-namespace {
-
-constexpr int kShipImage = 4;
-constexpr int kBackdropImage = 99;
-
-}  // namespace
-
 TEST(PlayField, TheFirstShotLeavesAtOnceAndThenEveryTwentyUpdates) {
   GameDriver game;
   StartQuietGame(game);
@@ -27,12 +20,12 @@ TEST(PlayField, TheFirstShotLeavesAtOnceAndThenEveryTwentyUpdates) {
     ASSERT_EQ(LiveRecords(app.shots), 1 + (update - 1) / 20) << "update " << update;
   }
   // The newest takes the highest free record and flies straight up from the ship.
-  const float* first = Record(app.shots, 100);
-  EXPECT_EQ(first[1], 160);
-  EXPECT_EQ(first[2], 360 - 6 * 61);
-  EXPECT_EQ(first[4], -6);
-  EXPECT_GE(first[5], 0);
-  EXPECT_LT(first[5], 360);
+  const float* first = PoolRecord(app.shots, kPoolRecords - 1);
+  EXPECT_EQ(first[kShotX], 160);
+  EXPECT_EQ(first[kShotY], 360 - 6 * 61);
+  EXPECT_EQ(first[kShotVY], -6);
+  EXPECT_GE(first[kShotHue], 0);
+  EXPECT_LT(first[kShotHue], 360);
 }
 
 TEST(PlayField, TheShipFollowsTheDragTimesMoveSpeedAndEasesAnEighthPerUpdate) {
@@ -66,7 +59,7 @@ TEST(PlayField, ThePressThatStartedTheGameDoesNotSteer) {
   game.RunUpdates(32);
   game.MouseDown(256, 336);  // the start button, held
   game.RunUpdates(2);
-  ASSERT_EQ(game.app().gameState, 10);
+  ASSERT_EQ(game.app().gameState, kPlayingState);
   for (int i = 1; i <= 5; ++i) {
     game.MouseMove(256 + 10 * i, 336);
     game.RunUpdates(1);
@@ -116,9 +109,9 @@ TEST(PlayField, TheTrailHangsTwentySevenUnitsBelowAStillShip) {
   c_MyApp& app = game.app();
   game.RunUpdates(600);
   for (int k = 0; k <= 27; ++k) {
-    const float* point = app.trail + 4 * (500 - 2 * k);
-    EXPECT_EQ(point[0], app.shipX) << k;
-    EXPECT_NEAR(point[1], app.shipY + static_cast<float>(k), 0.001) << k;
+    const float* point = TrailPoint(app.trail, kShipPoint - 2 * k);
+    EXPECT_EQ(point[kTrailX], app.shipX) << k;
+    EXPECT_NEAR(point[kTrailY], app.shipY + static_cast<float>(k), 0.001) << k;
   }
   // 27 segments, each drawn twice one unit apart, from 27 units below the ship up to it.
   int trailLines = 0;
@@ -225,6 +218,6 @@ TEST(PlayField, ADestroyedShipIsHiddenButFiresAndSteersUntilTheGameEnds) {
   EXPECT_EQ(app.shipTargetX, 120);
   EXPECT_EQ(LiveRecords(app.shots), shotsBefore + 2);
   // The latest shot left from where the hidden ship now is.
-  const float* latest = Record(app.shots, 100 - shotsBefore - 1);
-  EXPECT_NEAR(latest[1], 120, 1);
+  const float* latest = PoolRecord(app.shots, kPoolRecords - shotsBefore - 2);
+  EXPECT_NEAR(latest[kShotX], 120, 1);
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "framework/app_globals.h"
+#include "framework/random_numbers.h"
+#include "game/game_ids.h"
 #include "support/child_process.h"
 #include "support/data_files.h"
 #include "support/file_contents.h"
@@ -60,11 +62,11 @@ TEST(Update, LatchesHoldUntilEveryTouchAndControlIsReleased) {
   EXPECT_EQ(app.touchLatch, 0);
 
   app.controlLatch = 1;
-  game.KeyDown(87);  // W: up
-  game.KeyDown(81);  // Q: no control
+  game.KeyDown(KeyCodeOf('W'));  // up
+  game.KeyDown(KeyCodeOf('Q'));  // no control
   game.RunUpdates(3);
   EXPECT_EQ(app.controlLatch, 1);
-  game.KeyUp(87);
+  game.KeyUp(KeyCodeOf('W'));
   game.RunUpdates(1);
   EXPECT_EQ(app.controlLatch, 0);
 }
@@ -76,17 +78,17 @@ TEST(Update, EscapeClosesTheCreditsAndBlocksOtherControlsWhileHeld) {
   game.Tap(570, 440);  // the logo opens the credits
   ASSERT_EQ(app.creditsOpen, 1);
   game.RunUpdates(1);
-  game.KeyDown(27);
+  game.KeyDown(kKeyCodeEscape);
   game.RunUpdates(1);
   EXPECT_EQ(app.creditsOpen, 0);
   EXPECT_EQ(app.controlLatch, 1);
   EXPECT_EQ(app.touchLatch, 1);
-  game.KeyDown(32);  // fire while Escape is still held
+  game.KeyDown(kKeyCodeSpace);  // fire while Escape is still held
   game.RunUpdates(3);
-  EXPECT_EQ(app.gameState, 1);
+  EXPECT_EQ(app.gameState, kTitleState);
   EXPECT_EQ(app.controlLatch, 1);
-  game.KeyUp(27);
-  game.KeyUp(32);
+  game.KeyUp(kKeyCodeEscape);
+  game.KeyUp(kKeyCodeSpace);
   game.RunUpdates(1);
   EXPECT_EQ(app.controlLatch, 0);
 }
@@ -97,10 +99,10 @@ TEST(Update, TheCloseRequestEndsWithStatusZeroAndSavesNothing) {
     GameDriver game;
     std::printf("%s\n", game.WorkDir().c_str());
     game.ReachTitleScreen();
-    game.KeyDown(32);
+    game.KeyDown(kKeyCodeSpace);
     game.RunUpdates(2);  // a game is on
     game.app().score = 500;
-    game.PressKey(432);
+    game.PressKey(kKeyCodeCloseRequest);
     game.RunUpdates(1);
     std::printf("still running\n");
   });
@@ -123,9 +125,9 @@ TEST(Update, SuspendSavesAndOpensThePanelOnlyDuringAGame) {
   game.Restore();
   EXPECT_EQ(g_updateRate, 60);
 
-  game.KeyDown(32);
+  game.KeyDown(kKeyCodeSpace);
   game.RunUpdates(2);
-  ASSERT_EQ(app.gameState, 10);
+  ASSERT_EQ(app.gameState, kPlayingState);
   app.highscores[0] = 77;
   game.Iconify();
   EXPECT_EQ(app.menuOpen, 1);
@@ -140,7 +142,7 @@ TEST(Update, SuspendSavesAndOpensThePanelOnlyDuringAGame) {
 TEST(Update, F10TogglesTheDebugLine) {
   GameDriver game;
   game.ReachTitleScreen();
-  game.PressKey(121);
+  game.PressKey(kKeyCodeF10);
   game.Update();
   EXPECT_EQ(g_debugState, 1);
   // The render rate, then both scales in the runtime's float form, at the left edge.
@@ -148,7 +150,7 @@ TEST(Update, F10TogglesTheDebugLine) {
   const std::string line = std::to_string(game.app().fpsSmoothed) + ":1.0,1.0";
   EXPECT_EQ(glyphs.substr(glyphs.size() - line.size()), line);
   EXPECT_FLOAT_EQ(game.DrawCommands().back().y, 240 + 5);
-  game.PressKey(121);
+  game.PressKey(kKeyCodeF10);
   game.RunUpdates(1);
   EXPECT_EQ(g_debugState, 0);
 }

@@ -41,7 +41,7 @@ class DeviceProbe : public c_App {
     return 0;
   }
   int HandleUpdate() override {
-    pressCounts.push_back(g_inputDevice->KeyPressCount(65));
+    pressCounts.push_back(g_inputDevice->KeyPressCount(KeyCodeOf('A')));
     renderDeviceOutsideFrames |= g_renderDevice != nullptr;
     return 0;
   }
@@ -82,10 +82,10 @@ TEST(DeviceSetup, DevicesExistBeforeCreateAndRenderDeviceOnlyDuringFrames) {
 TEST(DeviceSetup, APressIsCountedInExactlyOneUpdate) {
   GameDriver game(ProbeOptions());
   game.Start();
-  game.PressKey(65);
+  game.PressKey(KeyCodeOf('A'));
   game.RunUpdates(2);
-  game.PressKey(65);
-  game.PressKey(65);
+  game.PressKey(KeyCodeOf('A'));
+  game.PressKey(KeyCodeOf('A'));
   game.RunUpdates(1);
   EXPECT_EQ(g_probe->pressCounts, (std::vector<int>{1, 0, 2}));
 }

@@ -30,12 +30,12 @@ class ScriptedHost : public QorGame {
       ys[i] = pads[port]->sticks[1][i];
       zs[i] = pads[port]->sticks[2][i];
     }
-    for (int b = 0; b < 32; ++b) buttons[b] = false;
+    for (int b = 0; b < kJoystickButtons; ++b) buttons[b] = false;
     for (int b : pads[port]->buttonsDown) buttons[b] = true;
     return true;
   }
 
-  std::optional<Pad> pads[4];
+  std::optional<Pad> pads[kJoystickPorts];
   std::vector<int> polled;
 };
 
@@ -102,15 +102,25 @@ struct KeyCase {
 
 TEST_F(InputDeviceTest, PressCountsLastExactlyOneUpdate) {
   const KeyCase cases[] = {
-      {"pressed and released", {{kEventKeyDown, 65}, {kEventKeyUp, 65}}, 65, false, 1},
-      {"pressed and held", {{kEventKeyDown, 32}}, 32, true, 1},
+      {"pressed and released",
+       {{kEventKeyDown, KeyCodeOf('A')}, {kEventKeyUp, KeyCodeOf('A')}},
+       KeyCodeOf('A'),
+       false,
+       1},
+      {"pressed and held", {{kEventKeyDown, kKeyCodeSpace}}, kKeyCodeSpace, true, 1},
       {"auto-repeated",
-       {{kEventKeyDown, 33}, {kEventKeyDown, 33}, {kEventKeyDown, 33}},
-       33,
+       {{kEventKeyDown, kKeyCodePageUp},
+        {kEventKeyDown, kKeyCodePageUp},
+        {kEventKeyDown, kKeyCodePageUp}},
+       kKeyCodePageUp,
        true,
        3},
-      {"close request", {{kEventKeyDown, 432}, {kEventKeyUp, 432}}, 432, false, 1},
-      {"released only", {{kEventKeyUp, 13}}, 13, false, 0},
+      {"close request",
+       {{kEventKeyDown, kKeyCodeCloseRequest}, {kEventKeyUp, kKeyCodeCloseRequest}},
+       kKeyCodeCloseRequest,
+       false,
+       1},
+      {"released only", {{kEventKeyUp, kKeyCodeEnter}}, kKeyCodeEnter, false, 0},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,7 +140,7 @@ TEST_F(InputDeviceTest, PressCountsLastExactlyOneUpdate) {
 TEST_F(InputDeviceTest, LeftMouseButtonAndFingerZeroMirrorEachOther) {
   host->DispatchMouse(kEventMouseDown, 0, 10, 20);
   Update([](c_InputDevice& input) {
-    for (int code : {1, 384}) {
+    for (int code : {kKeyCodeMouseLeft, FingerKeyCode(0)}) {
       EXPECT_TRUE(input.IsKeyHeld(code)) << code;
       EXPECT_EQ(input.KeyPressCount(code), 1) << code;
     }
@@ -141,9 +151,9 @@ TEST_F(InputDeviceTest, LeftMouseButtonAndFingerZeroMirrorEachOther) {
   host->DispatchMouse(kEventMouseMove, -1, 30, 40);
   host->DispatchMouse(kEventMouseUp, 0, 50, 60);
   Update([](c_InputDevice& input) {
-    EXPECT_FALSE(input.IsKeyHeld(1));
-    EXPECT_FALSE(input.IsKeyHeld(384));
-    EXPECT_EQ(input.KeyPressCount(1), 0);
+    EXPECT_FALSE(input.IsKeyHeld(kKeyCodeMouseLeft));
+    EXPECT_FALSE(input.IsKeyHeld(FingerKeyCode(0)));
+    EXPECT_EQ(input.KeyPressCount(kKeyCodeMouseLeft), 0);
     // The release does not move the pointer; the move moved finger 0 as well.
     EXPECT_EQ(input.PointerX(), 30);
     EXPECT_EQ(input.PointerY(), 40);
@@ -155,18 +165,18 @@ TEST_F(InputDeviceTest, LeftMouseButtonAndFingerZeroMirrorEachOther) {
   host->DispatchTouch(kEventTouchDown, 3, 7, 8);
   host->DispatchMouse(kEventMouseDown, 1, 5, 6);
   Update([](c_InputDevice& input) {
-    EXPECT_TRUE(input.IsKeyHeld(1));
-    EXPECT_EQ(input.KeyPressCount(1), 1);
-    EXPECT_EQ(input.KeyPressCount(384), 1);
-    EXPECT_TRUE(input.IsKeyHeld(387));
+    EXPECT_TRUE(input.IsKeyHeld(kKeyCodeMouseLeft));
+    EXPECT_EQ(input.KeyPressCount(kKeyCodeMouseLeft), 1);
+    EXPECT_EQ(input.KeyPressCount(FingerKeyCode(0)), 1);
+    EXPECT_TRUE(input.IsKeyHeld(FingerKeyCode(3)));
     EXPECT_EQ(input.TouchPointX(3), 7);
     EXPECT_EQ(input.PointerX(), 5) << "only finger 0 moves the pointer";
-    EXPECT_TRUE(input.IsKeyHeld(2)) << "the right button is code 2 and has no mirror";
-    EXPECT_FALSE(input.IsKeyHeld(385));
+    EXPECT_TRUE(input.IsKeyHeld(kKeyCodeMouseRight)) << "the right button has no mirror";
+    EXPECT_FALSE(input.IsKeyHeld(FingerKeyCode(1)));
   });
   host->DispatchTouch(kEventTouchUp, 0, 90, 90);
   Update([](c_InputDevice& input) {
-    EXPECT_FALSE(input.IsKeyHeld(1));
+    EXPECT_FALSE(input.IsKeyHeld(kKeyCodeMouseLeft));
     EXPECT_EQ(input.TouchPointX(0), 5);
   });
 }
@@ -179,14 +189,14 @@ TEST_F(InputDeviceTest, KeepsThirtyTwoCharactersPerUpdate) {
     EXPECT_EQ(input.NextChar(), 0);
   });
   Update([](c_InputDevice& input) { EXPECT_EQ(input.NextChar(), 0); });
-  host->DispatchKey(kEventChar, 65536 + 38);
-  Update([](c_InputDevice& input) { EXPECT_EQ(input.NextChar(), 65536 + 38); });
+  host->DispatchKey(kEventChar, 65536 + kKeyCodeUp);
+  Update([](c_InputDevice& input) { EXPECT_EQ(input.NextChar(), 65536 + kKeyCodeUp); });
 }
 
 TEST_F(InputDeviceTest, JoystickButtonCountsOncePerPress) {
   host->pads[0] = Pad{};
   host->pads[1] = Pad{{{0.25f, -0.5f}, {0.75f, 1}, {0, 0}}, {5}};
-  const int code = 256 + 32 * 1 + 5;
+  const int code = JoystickButtonKeyCode(1, 5);
   const int expectedCounts[] = {1, 0, 0};
   for (int count : expectedCounts) {
     Update([&](c_InputDevice& input) {
@@ -220,9 +230,9 @@ TEST_F(InputDeviceTest, PortsAboveAnAbsentOneAreNotPolled) {
     for (int port : c.present) host->pads[port] = Pad{{}, {0}};
     host->polled.clear();
     Update([&](c_InputDevice& input) {
-      for (int port = 0; port < 4; ++port) {
+      for (int port = 0; port < kJoystickPorts; ++port) {
         const bool reached = port < static_cast<int>(c.polled.size()) && host->pads[port];
-        EXPECT_EQ(input.IsKeyHeld(256 + 32 * port), reached) << port;
+        EXPECT_EQ(input.IsKeyHeld(JoystickButtonKeyCode(port, 0)), reached) << port;
       }
     });
     EXPECT_EQ(host->polled, c.polled);
@@ -231,21 +241,21 @@ TEST_F(InputDeviceTest, PortsAboveAnAbsentOneAreNotPolled) {
 
 TEST_F(InputDeviceTest, OutOfRangeEventsAndQueriesAreHarmless) {
   host->DispatchKey(kEventKeyDown, 0);
-  host->DispatchKey(kEventKeyDown, 512);
+  host->DispatchKey(kEventKeyDown, kKeyCodeCount);
   host->DispatchKey(kEventKeyDown, -1);
   host->DispatchKey(kEventKeyUp, 100000);
-  host->DispatchTouch(kEventTouchDown, 32, 1, 1);
+  host->DispatchTouch(kEventTouchDown, kTouchFingers, 1, 1);
   host->DispatchTouch(kEventTouchMove, -1, 1, 1);
-  host->DispatchKey(99, 65);
+  host->DispatchKey(99, KeyCodeOf('A'));
   Update([](c_InputDevice& input) {
     EXPECT_EQ(input.KeyPressCount(0), 0);
-    EXPECT_EQ(input.KeyPressCount(512), 0);
+    EXPECT_EQ(input.KeyPressCount(kKeyCodeCount), 0);
     EXPECT_EQ(input.KeyPressCount(-1), 0);
     EXPECT_FALSE(input.IsKeyHeld(0));
     EXPECT_FALSE(input.IsKeyHeld(-1));
-    EXPECT_FALSE(input.IsKeyHeld(512));
-    EXPECT_FALSE(input.IsKeyHeld(65)) << "unknown event kinds are ignored";
-    EXPECT_EQ(input.TouchPointX(32), 0);
+    EXPECT_FALSE(input.IsKeyHeld(kKeyCodeCount));
+    EXPECT_FALSE(input.IsKeyHeld(KeyCodeOf('A'))) << "unknown event kinds are ignored";
+    EXPECT_EQ(input.TouchPointX(kTouchFingers), 0);
     EXPECT_EQ(input.TouchPointY(-1), 0);
     EXPECT_EQ(input.StickX(2, 0), 0);
     EXPECT_EQ(input.StickY(0, 4), 0);
@@ -256,7 +266,7 @@ TEST_F(InputDeviceTest, OutOfRangeEventsAndQueriesAreHarmless) {
   host->DispatchMouse(kEventMouseDown, INT_MAX, 7, 8);
   host->DispatchMouse(kEventMouseUp, INT_MAX, 9, 9);
   Update([](c_InputDevice& input) {
-    for (int key = 1; key < c_InputDevice::kKeyCodeCount; ++key) {
+    for (int key = 1; key < kKeyCodeCount; ++key) {
       EXPECT_EQ(input.KeyPressCount(key), 0) << key;
     }
     EXPECT_EQ(input.PointerX(), 7);

@@ -113,9 +113,9 @@ void GameDriver::StartGame() {
   Start();
   FinishLoading();
   RunUpdates(1);
-  KeyDown(32);  // Space
+  KeyDown(kKeyCodeSpace);
   RunUpdates(1);
-  KeyUp(32);
+  KeyUp(kKeyCodeSpace);
   RunUpdates(1);
 }
 

@@ -6,7 +6,7 @@
 //   game.RunUpdates(32);          // the title screen slides in (or: game.ReachTitleScreen())
 //   game.Tap(game.ToPixels(256), game.ToPixels(336));  // held over one update: the start button
 //   game.RunUpdates(1);                                 // state 11 becomes 10: a game is on
-//   EXPECT_EQ(game.app().gameState, 10);
+//   EXPECT_EQ(game.app().gameState, kPlayingState);
 //
 // What is real: the host (a QorVindleGame over FakePlatform, whose clock moves only when the
 // driver advances it), the delegate with its device steps, the input device fed through the
@@ -36,7 +36,7 @@ struct GameDriverOptions {
 
 // One record of the draw-command list, decoded.
 struct DrawCommand {
-  float kind = 0;  // image id (0 or more), or -3717 rectangle, -3716 ellipse, -3715 line
+  float kind = 0;  // image id (0 or more), or kRectCommand, kOvalCommand or kLineCommand
   float x = 0, y = 0;
   float rotation = 0;
   float width = 0, height = 0;  // image scale, size, radii or second end point
@@ -46,9 +46,9 @@ struct DrawCommand {
   float blend = 0;
 
   bool IsImage(int id) const { return kind == static_cast<float>(id); }
-  bool IsRect() const { return kind == -3717; }
-  bool IsOval() const { return kind == -3716; }
-  bool IsLine() const { return kind == -3715; }
+  bool IsRect() const { return kind == kRectCommand; }
+  bool IsOval() const { return kind == kOvalCommand; }
+  bool IsLine() const { return kind == kLineCommand; }
   // The character that a glyph of the bitmap font draws.
   char Character() const;
 };

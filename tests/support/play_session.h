@@ -1,6 +1,5 @@
-// Helpers for tests of the play field: a game started the way a player starts it, and direct
-// access to the records of the shot, enemy and spark pools for placing objects where a test
-// needs them.
+// Helpers for tests of the play field: a game started the way a player starts it, and shots,
+// enemies and sparks placed directly in their pools where a test needs them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_ids.h"
 #include "support/file_contents.h"
 #include "support/game_driver.h"
 
@@ -16,7 +16,7 @@
 // first play update has not run yet.
 inline void StartPlaying(GameDriver& game) {
   game.StartGame();
-  ASSERT_EQ(game.app().gameState, 10);
+  ASSERT_EQ(game.app().gameState, kPlayingState);
 }
 
 // A started game in which no enemy arrives unless the test places it.
@@ -33,32 +33,57 @@ inline void HoldKey(GameDriver& game, int code) {
   game.RunUpdates(1);
 }
 
-inline float* Record(float* pool, int index) {
-  return pool + 10 * index;
-}
-
 inline int LiveRecords(const float* pool) {
   int live = 0;
-  for (int i = 0; i < 101; ++i) live += pool[10 * i] != 0 ? 1 : 0;
+  for (int i = 0; i < kPoolRecords; ++i) live += PoolRecord(pool, i)[kRecordInUse] != 0 ? 1 : 0;
   return live;
+}
+
+// Record `slot` of a pool, cleared for a test to fill in.
+inline float* ClearedRecord(float* pool, int slot) {
+  float* record = PoolRecord(pool, slot);
+  std::fill(record, record + kRecordSize, 0.0f);
+  return record;
 }
 
 // A hovering enemy that stays on its spot, or one that has been shot and falls.
 inline float* PlaceEnemy(c_MyApp& app, int slot, float x, float y, bool falling = false,
                          float fallSpeed = 0) {
-  float* enemy = Record(app.enemies, slot);
-  const float record[10] = {1,   x,     y, x, falling ? fallSpeed : y,
-                            300, 10000, 0, 1, falling ? 1.0f : 0.0f};
-  std::copy(record, record + 10, enemy);
+  float* enemy = ClearedRecord(app.enemies, slot);
+  enemy[kEnemyKind] = 1;
+  enemy[kEnemyX] = x;
+  enemy[kEnemyY] = y;
+  enemy[kEnemyTargetX] = x;
+  enemy[kEnemyTargetY] = falling ? fallSpeed : y;
+  enemy[kEnemySpareTimer] = 300;
+  enemy[kEnemyMoveTimer] = 10000;
+  enemy[kEnemyWobbleSpeed] = 1;
+  enemy[kEnemyHit] = falling ? 1.0f : 0.0f;
   return enemy;
 }
 
 // A shot flying straight up that reaches (x, y) with its next move.
 inline float* PlaceShot(c_MyApp& app, int slot, float x, float y) {
-  float* shot = Record(app.shots, slot);
-  const float record[10] = {1, x, y + 6, 0, -6, 90, 0, 0, 0, 0};
-  std::copy(record, record + 10, shot);
+  float* shot = ClearedRecord(app.shots, slot);
+  shot[kShotLive] = 1;
+  shot[kShotX] = x;
+  shot[kShotY] = y + 6;
+  shot[kShotVY] = -6;
+  shot[kShotHue] = 90;
   return shot;
+}
+
+// A white spark at full alpha with the given velocity.
+inline float* PlaceSpark(c_MyApp& app, int slot, float x, float y, float vx, float vy) {
+  float* spark = ClearedRecord(app.sparks, slot);
+  spark[kSparkLive] = 1;
+  spark[kSparkX] = x;
+  spark[kSparkY] = y;
+  spark[kSparkVX] = vx;
+  spark[kSparkVY] = vy;
+  spark[kSparkRed] = spark[kSparkGreen] = spark[kSparkBlue] = 250;
+  spark[kSparkAlpha] = 1;
+  return spark;
 }
 
 inline std::vector<DrawCommand> ImagesOf(const GameDriver& game, int id) {
