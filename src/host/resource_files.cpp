@@ -56,6 +56,11 @@ std::optional<OpenMode> ParseOpenMode(const std::string& mode) {
   }
 }
 
+// A picture with some area and neither side above `limit`.
+bool FitsImageLimit(int width, int height, int limit) {
+  return width > 0 && height > 0 && width <= limit && height <= limit;
+}
+
 }  // namespace
 
 int OpenRegularFile(const std::string& path, int flags) {
@@ -122,9 +127,21 @@ unsigned char* QorGlfwGame::LoadImagePixels(const String& path, int* width, int*
                                             int* depth) {
   std::FILE* file = OpenResourceFile(path, "rb");
   if (!file) return nullptr;
-  // 0 components requested: the file's own channel count, 8 bits each.
-  unsigned char* pixels = stbi_load_from_file(file, width, height, depth, 0);
+  // The header first: a picture too large for any texture is refused before its decoding
+  // takes the memory of its whole size.
+  int headerWidth = 0, headerHeight = 0, headerDepth = 0;
+  unsigned char* pixels = nullptr;
+  if (stbi_info_from_file(file, &headerWidth, &headerHeight, &headerDepth) &&
+      FitsImageLimit(headerWidth, headerHeight, imageSideLimit)) {
+    // 0 components requested: the file's own channel count, 8 bits each.
+    pixels = stbi_load_from_file(file, width, height, depth, 0);
+  }
   std::fclose(file);
+  // A decode without area (a GIF of no size does that) is no picture either.
+  if (pixels && !FitsImageLimit(*width, *height, imageSideLimit)) {
+    stbi_image_free(pixels);
+    return nullptr;
+  }
   return pixels;
 }
 

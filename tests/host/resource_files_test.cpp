@@ -4,6 +4,8 @@
 
 #include "host/file_test_support.h"
 
+#include <stb_image_write.h>
+
 namespace {
 
 class ResourceFiles : public ::testing::Test {
@@ -116,6 +118,53 @@ TEST_F(ResourceFiles, LoadsImagePixelsWithTheFilesOwnChannelCount) {
   int width = 0, height = 0, depth = 0;
   EXPECT_EQ(host.LoadImagePixels("vindle://data/broken.png", &width, &height, &depth), nullptr);
   EXPECT_EQ(host.LoadImagePixels("vindle://data/none.png", &width, &height, &depth), nullptr);
+}
+
+// A GIF whose screen and only image are 0 x 0 pixels: it decodes, to nothing.
+std::string EmptyGif() {
+  return std::string(
+      "GIF89a\0\0\0\0\x80\0\0"
+      "\0\0\0\xFF\xFF\xFF"
+      ",\0\0\0\0\0\0\0\0\0"
+      "\x02\x01\x2C\0;",
+      34);
+}
+
+void WriteGreyPng(const std::string& path, int width, int height) {
+  const std::string pixels(static_cast<size_t>(width) * static_cast<size_t>(height), '\x80');
+  ASSERT_TRUE(stbi_write_png(path.c_str(), width, height, 1, pixels.data(), width));
+}
+
+TEST_F(ResourceFiles, RefusesPicturesWithoutAreaOrLargerThanATextureBeforeDecoding) {
+  std::filesystem::create_directories("data");
+  WriteFileBytes("data/empty.png", EmptyGif());
+  WriteGreyPng("data/wide.png", 8193, 1);
+  WriteGreyPng("data/high.png", 1, 8193);
+  WriteGreyPng("data/largest.png", 8192, 2);
+  WriteGreyPng("data/65.png", 65, 3);
+  WriteGreyPng("data/64.png", 64, 64);
+  struct Case {
+    const char* name;
+    int limit;  // handed to the host as the renderer's largest texture side
+    bool loads;
+  };
+  const Case cases[] = {
+      {"empty.png", 0, false},    {"wide.png", 0, false},   {"high.png", 0, false},
+      {"wide.png", 20000, false}, {"largest.png", 0, true}, {"65.png", 64, false},
+      {"64.png", 64, true},       {"65.png", 0, true},
+  };
+  for (const Case& c : cases) {
+    host.LimitImageSide(c.limit);
+    int width = -1, height = -1, depth = -1;
+    unsigned char* pixels =
+        host.LoadImagePixels(String("vindle://data/") + c.name, &width, &height, &depth);
+    EXPECT_EQ(pixels != nullptr, c.loads) << c.name << " with the limit " << c.limit;
+    std::free(pixels);
+  }
+  host.LimitImageSide(0);
+  EXPECT_EQ(host.ImageSideLimit(), QorGame::kLargestImageSide);
+  host.LimitImageSide(100);
+  EXPECT_EQ(host.ImageSideLimit(), 100);
 }
 
 }  // namespace
