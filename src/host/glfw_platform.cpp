@@ -13,8 +13,9 @@
 
 namespace {
 
-void KeyCallback(GLFWwindow*, int key, int /*scancode*/, int action, int /*mods*/) {
-  OnWindowKey(*QorGlfwGame::CurrentGlfw(), key, action);
+void KeyCallback(GLFWwindow*, int key, int scancode, int action, int /*mods*/) {
+  // The key's label on the player's layout: the codes follow the labels, not the places.
+  OnWindowKey(*QorGlfwGame::CurrentGlfw(), key, action, glfwGetKeyName(key, scancode));
 }
 
 void CharacterCallback(GLFWwindow*, unsigned int character) {

@@ -22,15 +22,15 @@ constexpr int kHighSurrogateBase = 0xD800;
 constexpr int kLowSurrogateBase = 0xDC00;
 
 // GLFW reports a key press and then the characters it types. Set while the latest press was
-// of a key the game never sees (a keypad key, say), so that its characters are dropped too:
-// such a key produces no event at all. One window, one thread: a plain flag does.
-bool g_typingIgnoredKey = false;
+// of a keypad key, so that its characters are dropped too: the keypad produces no event at
+// all. One window, one thread: a plain flag does.
+bool g_typingOnKeypad = false;
 
 }  // namespace
 
-void OnWindowKey(QorGame& game, int glfwKey, int action) {
-  const int code = HostKeyCode(glfwKey);
-  if (action != GLFW_RELEASE) g_typingIgnoredKey = code == 0;
+void OnWindowKey(QorGame& game, int glfwKey, int action, const char* label) {
+  const int code = HostKeyCode(glfwKey, label);
+  if (action != GLFW_RELEASE) g_typingOnKeypad = IsKeypadKey(glfwKey);
   if (code == 0) return;
   if (action == GLFW_RELEASE) {
     game.DispatchKey(kEventKeyUp, code);
@@ -42,7 +42,7 @@ void OnWindowKey(QorGame& game, int glfwKey, int action) {
 }
 
 void OnWindowCharacter(QorGame& game, unsigned int character) {
-  if (g_typingIgnoredKey || character > kLastCharacter) return;
+  if (g_typingOnKeypad || character > kLastCharacter) return;
   if (character < kFirstSupplementaryCharacter) {
     game.DispatchKey(kEventChar, static_cast<int>(character));
     return;

@@ -4,11 +4,13 @@
 
 #include "host/qor_game.h"
 
-// A key report (GLFW_PRESS, GLFW_REPEAT or GLFW_RELEASE). Auto-repeat counts as a press.
-void OnWindowKey(QorGame& game, int glfwKey, int action);
+// A key report (GLFW_PRESS, GLFW_REPEAT or GLFW_RELEASE) of the key with the `label` on the
+// player's layout (see HostKeyCode). Auto-repeat counts as a press.
+void OnWindowKey(QorGame& game, int glfwKey, int action, const char* label = nullptr);
 // A typed character, as GLFW reports it (a code point) after the key press that typed it (and
-// on auto-repeat), passed on as one or two UTF-16 code units; dropped when that key is one the
-// game never sees, or when it is no Unicode character at all.
+// on auto-repeat), passed on as one or two UTF-16 code units; dropped when that key is on the
+// keypad, or when it is no Unicode character at all. Other keys without a key code (the ISO
+// key beside the left shift, say) still type their characters.
 void OnWindowCharacter(QorGame& game, unsigned int character);
 // A mouse-button report; (x, y) is the pointer position at the time of the report.
 void OnWindowMouseButton(QorGame& game, int button, int action, double x, double y);
