@@ -106,6 +106,18 @@ void GlfwPlatform::ShowMouseCursor(bool shown) {
   glfwSetInputMode(window, GLFW_CURSOR, shown ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
 }
 
+PixelSize GlfwPlatform::WindowSize() {
+  PixelSize size = {0, 0};
+  if (IsWindowOpen()) glfwGetWindowSize(window, &size.width, &size.height);
+  return size;
+}
+
+PixelSize GlfwPlatform::FramebufferSize() {
+  PixelSize size = {0, 0};
+  if (IsWindowOpen()) glfwGetFramebufferSize(window, &size.width, &size.height);
+  return size;
+}
+
 void GlfwPlatform::Terminate() {
   glfwTerminate();
   initialised = false;

@@ -22,6 +22,8 @@ class GlfwPlatform : public HostPlatform {
   void InstallCallbacks(QorGlfwGame* game) override;
   bool ReadJoystick(int port, float* xs, float* ys, float* zs, bool* buttons) override;
   void ShowMouseCursor(bool shown) override;
+  PixelSize WindowSize() override;
+  PixelSize FramebufferSize() override;
 
   // glfwTerminate; afterwards the platform reports itself uninitialised and without a window.
   void Terminate();

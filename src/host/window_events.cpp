@@ -26,6 +26,21 @@ constexpr int kLowSurrogateBase = 0xDC00;
 // all. One window, one thread: a plain flag does.
 bool g_typingOnKeypad = false;
 
+struct Point {
+  float x;
+  float y;
+};
+
+// A position in window coordinates scaled to the framebuffer's pixels, axis by axis; kept as
+// it is along an axis the window has no extent on (iconified, say).
+Point InFramebufferPixels(HostPlatform& platform, double x, double y) {
+  const PixelSize window = platform.WindowSize();
+  const PixelSize framebuffer = platform.FramebufferSize();
+  if (window.width > 0) x = x * framebuffer.width / window.width;
+  if (window.height > 0) y = y * framebuffer.height / window.height;
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 }  // namespace
 
 void OnWindowKey(QorGame& game, int glfwKey, int action, const char* label) {
@@ -52,14 +67,16 @@ void OnWindowCharacter(QorGame& game, unsigned int character) {
   game.DispatchKey(kEventChar, kLowSurrogateBase + (offset & 0x3FF));
 }
 
-void OnWindowMouseButton(QorGame& game, int button, int action, double x, double y) {
+void OnWindowMouseButton(QorGlfwGame& game, int button, int action, double x, double y) {
   if (button < 0 || button >= kMouseButtonCount) return;
   const int event = action == GLFW_PRESS ? kEventMouseDown : kEventMouseUp;
-  game.DispatchMouse(event, button, static_cast<float>(x), static_cast<float>(y));
+  const Point pixel = InFramebufferPixels(game.Platform(), x, y);
+  game.DispatchMouse(event, button, pixel.x, pixel.y);
 }
 
-void OnWindowCursorMove(QorGame& game, double x, double y) {
-  game.DispatchMouse(kEventMouseMove, -1, static_cast<float>(x), static_cast<float>(y));
+void OnWindowCursorMove(QorGlfwGame& game, double x, double y) {
+  const Point pixel = InFramebufferPixels(game.Platform(), x, y);
+  game.DispatchMouse(kEventMouseMove, -1, pixel.x, pixel.y);
 }
 
 void OnWindowCloseRequest(QorGame& game) {

@@ -2,7 +2,7 @@
 // sees. Kept apart from the GLFW calls so the translation can run against any host.
 #pragma once
 
-#include "host/qor_game.h"
+#include "host/glfw_game.h"
 
 // A key report (GLFW_PRESS, GLFW_REPEAT or GLFW_RELEASE) of the key with the `label` on the
 // player's layout (see HostKeyCode). Auto-repeat counts as a press.
@@ -12,9 +12,11 @@ void OnWindowKey(QorGame& game, int glfwKey, int action, const char* label = nul
 // keypad, or when it is no Unicode character at all. Other keys without a key code (the ISO
 // key beside the left shift, say) still type their characters.
 void OnWindowCharacter(QorGame& game, unsigned int character);
-// A mouse-button report; (x, y) is the pointer position at the time of the report.
-void OnWindowMouseButton(QorGame& game, int button, int action, double x, double y);
-void OnWindowCursorMove(QorGame& game, double x, double y);
+// A mouse-button report; (x, y) is the pointer position at the time of the report. Pointer
+// positions arrive in window coordinates and go on in the framebuffer's pixels, the ones the
+// renderer draws in: on a scaled (HiDPI) screen they differ.
+void OnWindowMouseButton(QorGlfwGame& game, int button, int action, double x, double y);
+void OnWindowCursorMove(QorGlfwGame& game, double x, double y);
 // The close button: the application decides whether to quit.
 void OnWindowCloseRequest(QorGame& game);
 

@@ -9,6 +9,7 @@
 
 #include "host/event_log_delegate.h"
 #include "host/key_codes.h"
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ class WindowEvents : public testing::Test {
     return delegate->log;
   }
 
-  QorGame host;
+  FakePlatform platform;
+  QorGlfwGame host{platform};
   Ref<EventLogDelegate> delegate = New<EventLogDelegate>();
 };
 
@@ -251,6 +253,37 @@ TEST_F(WindowEvents, MouseButtonsMotionAndTheCloseRequest) {
   delegate->log.clear();
   OnWindowCloseRequest(host);
   EXPECT_EQ(delegate->log, (Log{"key 1 432", "key 2 432"}));
+}
+
+TEST_F(WindowEvents, PointerPositionsArriveInFramebufferPixels) {
+  struct Case {
+    const char* name;
+    PixelSize window, framebuffer;
+    const char* button;
+    const char* move;
+  };
+  const Case cases[] = {
+      {"same size", {640, 480}, {640, 480}, "mouse 4 0 10.5 20", "mouse 6 -1 300.25 -4"},
+      {"HiDPI, twice as many pixels",
+       {640, 480},
+       {1280, 960},
+       "mouse 4 0 21 40",
+       "mouse 6 -1 600.5 -8"},
+      {"scaled by 1.5 across, 3 down",
+       {400, 100},
+       {600, 300},
+       "mouse 4 0 15.75 60",
+       "mouse 6 -1 450.375 -12"},
+      {"no window area", {0, 0}, {0, 0}, "mouse 4 0 10.5 20", "mouse 6 -1 300.25 -4"},
+  };
+  for (const Case& c : cases) {
+    platform.windowSize = c.window;
+    platform.framebufferSize = c.framebuffer;
+    delegate->log.clear();
+    OnWindowMouseButton(host, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 10.5, 20);
+    OnWindowCursorMove(host, 300.25, -4);
+    EXPECT_EQ(delegate->log, (Log{c.button, c.move})) << c.name;
+  }
 }
 
 TEST(Joystick, ReadingsAreArrangedForCommonPads) {
