@@ -2,6 +2,8 @@
 #include "host/window_events.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -25,6 +27,20 @@ constexpr int kLowSurrogateBase = 0xDC00;
 // of a keypad key, so that its characters are dropped too: the keypad produces no event at
 // all. One window, one thread: a plain flag does.
 bool g_typingOnKeypad = false;
+
+// The GLFW gamepad button at each place of the layout the controls expect.
+constexpr int kGamepadButtonOrder[] = {
+    GLFW_GAMEPAD_BUTTON_A,           GLFW_GAMEPAD_BUTTON_B,
+    GLFW_GAMEPAD_BUTTON_X,           GLFW_GAMEPAD_BUTTON_Y,
+    GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, GLFW_GAMEPAD_BUTTON_RIGHT_BUMPER,
+    GLFW_GAMEPAD_BUTTON_BACK,        GLFW_GAMEPAD_BUTTON_START,
+    GLFW_GAMEPAD_BUTTON_DPAD_LEFT,   GLFW_GAMEPAD_BUTTON_DPAD_UP,
+    GLFW_GAMEPAD_BUTTON_DPAD_RIGHT,  GLFW_GAMEPAD_BUTTON_DPAD_DOWN,
+    GLFW_GAMEPAD_BUTTON_LEFT_THUMB,  GLFW_GAMEPAD_BUTTON_RIGHT_THUMB,
+    GLFW_GAMEPAD_BUTTON_GUIDE,
+};
+static_assert(std::size(kGamepadButtonOrder) == GLFW_GAMEPAD_BUTTON_LAST + 1);
+static_assert(std::size(kGamepadButtonOrder) <= kMaxJoystickButtons);
 
 struct Point {
   float x;
@@ -106,4 +122,17 @@ void ArrangeJoystickReadings(const float* axes, int axisCount, const unsigned ch
   zs[1] = p[5];
   buttonCount = std::clamp(buttonCount, 0, kMaxJoystickButtons);
   for (int i = 0; i < buttonCount; ++i) pressed[i] = buttons[i] == GLFW_PRESS;
+}
+
+void ArrangeGamepadReadings(const GLFWgamepadstate& state, float* xs, float* ys, float* zs,
+                            bool* pressed) {
+  xs[0] = state.axes[GLFW_GAMEPAD_AXIS_LEFT_X];
+  ys[0] = state.axes[GLFW_GAMEPAD_AXIS_LEFT_Y];
+  xs[1] = state.axes[GLFW_GAMEPAD_AXIS_RIGHT_X];
+  ys[1] = state.axes[GLFW_GAMEPAD_AXIS_RIGHT_Y];
+  zs[0] = state.axes[GLFW_GAMEPAD_AXIS_LEFT_TRIGGER];
+  zs[1] = state.axes[GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER];
+  for (std::size_t i = 0; i < std::size(kGamepadButtonOrder); ++i) {
+    pressed[i] = state.buttons[kGamepadButtonOrder[i]] == GLFW_PRESS;
+  }
 }

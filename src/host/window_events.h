@@ -25,3 +25,14 @@ void OnWindowCloseRequest(QorGame& game);
 // the third and sixth axis. Buttons beyond `buttonCount` (or 32) are left as they are.
 void ArrangeJoystickReadings(const float* axes, int axisCount, const unsigned char* buttons,
                              int buttonCount, float* xs, float* ys, float* zs, bool* pressed);
+
+struct GLFWgamepadstate;
+
+// A pad with a gamepad mapping, in the layout the controls expect: buttons 0-3 the face
+// buttons A, B, X, Y (bottom, right, left, top), 4 and 5 the left and right shoulder buttons,
+// 6 Back, 7 Start, 8-11 the d-pad's left, up, right and down, 12 and 13 the left and right
+// stick clicks, 14 the guide button; stick 0 the left stick, stick 1 the right one, the z
+// pair the left and right triggers (-1 released to 1 pressed). Buttons from 15 on are left
+// as they are.
+void ArrangeGamepadReadings(const GLFWgamepadstate& state, float* xs, float* ys, float* zs,
+                            bool* pressed);
