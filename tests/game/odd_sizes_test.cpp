@@ -49,6 +49,10 @@ TEST(OddSizes, AWindowWithoutPixelsTakesRandomInputDuringPlay) {
   GameDriver game({.width = 0, .height = 0, .withData = true});
   game.Start();
   game.FinishLoading();
+  game.KeyDown(32);
+  game.RunUpdates(3);
+  game.KeyUp(32);
+  EXPECT_EQ(game.app().gameState, 10) << "a game is on";
   std::mt19937 random(14);
   const auto coordinate = [&] {
     return std::uniform_real_distribution<float>(-3000, 3000)(random);
