@@ -5,24 +5,10 @@
 #pragma once
 
 #include "audio/sound.h"
+#include "framework/game_data.h"
 #include "graphics/image.h"
 #include "host/app.h"
 #include "host/text.h"
-
-// Indices into c_MyApp::settings that a feature reads or writes.
-enum SettingIndex {
-  moveSpeed = 1,       // pointer-movement multiplier of the ship, 1..8
-  backgroundBlur = 2,  // 3 on, 8 off
-  soundOn = 5,         // 1 sound effects play, 0 silent
-  dpadX = 10,
-  dpadBottom = 11,
-  dpadSize = 12,
-};
-
-// `highscores` holds three top-ten tables, table gameMode - 1 for each game mode, and from
-// kRecentScoresBase on three tables of the latest ten scores, newest first.
-constexpr int kScoreTableRows = 10;
-constexpr int kRecentScoresBase = 30;
 
 // creditsSlide counts up to this while the credits open and back to 0 while they close.
 constexpr int kCreditsSlideLength = 30;
@@ -85,9 +71,9 @@ class c_MyApp : public c_App {
   virtual void LoadNextAsset();
 
   // Saved game data.
-  int settings[25] = {};
-  bool badges[256] = {};
-  int highscores[150] = {};
+  int settings[kSettingCount] = {};
+  bool badges[kBadgeCount] = {};
+  int highscores[kHighscoreCount] = {};
 
   // Draw-command list and screen scaling.
   float clearRed = 0, clearGreen = 0, clearBlue = 0;
