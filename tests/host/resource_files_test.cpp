@@ -1,8 +1,10 @@
 // Resource addresses, file opening and whole-file reads on real files in a temporary folder.
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "host/file_test_support.h"
+#include "support/child_process.h"
 
 #include <stb_image_write.h>
 
@@ -165,6 +167,52 @@ TEST_F(ResourceFiles, RefusesPicturesWithoutAreaOrLargerThanATextureBeforeDecodi
   EXPECT_EQ(host.ImageSideLimit(), QorGame::kLargestImageSide);
   host.LimitImageSide(100);
   EXPECT_EQ(host.ImageSideLimit(), 100);
+}
+
+long StatusKilobytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
+  }
+  return -1;
+}
+
+TEST_F(ResourceFiles, RefusesAPngWhoseChunkClaimsMoreThanTheFileWithoutTakingItsMemory) {
+  std::filesystem::create_directories("data");
+  WriteGreyPng("data/grey.png", 5, 3);
+  const std::string png = ReadFileBytes("data/grey.png");
+  const size_t data = png.find("IDAT") - 4;  // the data chunk's length field
+  const size_t end = png.find("IEND") - 4;
+  const std::string gibibyte("\x40\0\0\0", 4);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"a data chunk claiming 1 GiB", std::string(png).replace(data, 4, gibibyte), false},
+      {"cut inside the data chunk", png.substr(0, data + 10), false},
+      {"cut before the end chunk", png.substr(0, end), false},
+      {"bytes after the end chunk", png + "trailing", true},
+      {"a chunk after the end chunk claiming 1 GiB", png + gibibyte + "tEXt", true},
+  };
+  for (const Case& c : cases) {
+    WriteFileBytes("data/hostile.png", c.bytes);
+    // The address space of a child of its own shows what the load reserved at its peak.
+    const ChildResult result = RunInChild([&] {
+      const long before = StatusKilobytes("VmSize:");
+      int width = 0, height = 0, depth = 0;
+      unsigned char* pixels =
+          host.LoadImagePixels("vindle://data/hostile.png", &width, &height, &depth);
+      std::printf("%d %ld", pixels != nullptr, StatusKilobytes("VmPeak:") - before);
+      std::free(pixels);
+    });
+    int loaded = -1;
+    long growth = -1;
+    ASSERT_EQ(std::sscanf(result.out.c_str(), "%d %ld", &loaded, &growth), 2) << c.name;
+    EXPECT_EQ(loaded, c.loads) << c.name;
+    EXPECT_LT(growth, 64 * 1024) << c.name << ": kilobytes reserved";
+  }
 }
 
 }  // namespace
