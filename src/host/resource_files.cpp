@@ -1,8 +1,6 @@
 // Resource addresses and file reading: the "vindle://" mapping onto folders under the working
 // directory, opening, whole-file reads, and the decoder entries of the GLFW host.
 #include <climits>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -17,6 +15,7 @@
 #include "host/glfw_game.h"
 
 #include "audio/sound_formats.h"
+#include "host/picture_checks.h"
 #include "host/text_codec.h"
 
 #include <stb_image.h>
@@ -61,46 +60,6 @@ std::optional<OpenMode> ParseOpenMode(const std::string& mode) {
 // A picture with some area and neither side above `limit`.
 bool FitsImageLimit(int width, int height, int limit) {
   return width > 0 && height > 0 && width <= limit && height <= limit;
-}
-
-constexpr unsigned char kPngSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-
-std::uint32_t BigEndian32(const unsigned char* bytes) {
-  return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
-         static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
-}
-
-// False for a PNG file with a chunk, up to its end chunk "IEND", whose content does not fit
-// in the file; true for every other file. The decoder sizes its buffer for a chunk from the
-// chunk's length field before it reads the chunk, so such a file would take the memory it
-// claims before it is refused. Such a file fails to decode anyway. The file is left at the
-// position it had.
-bool PngChunksInsideFile(std::FILE* file) {
-  const long start = std::ftell(file);
-  unsigned char bytes[8];
-  bool inside = true;
-  if (start >= 0 && std::fread(bytes, 1, 8, file) == 8 &&
-      std::memcmp(bytes, kPngSignature, 8) == 0 && std::fseek(file, 0, SEEK_END) == 0) {
-    const std::int64_t end = std::ftell(file);
-    // A chunk: its length, its type, the content, a 4-byte checksum.
-    std::int64_t chunk = start + 8;
-    for (;;) {
-      if (std::fseek(file, static_cast<long>(chunk), SEEK_SET) != 0 ||
-          std::fread(bytes, 1, 8, file) != 8) {
-        inside = false;
-        break;
-      }
-      if (std::memcmp(bytes + 4, "IEND", 4) == 0) break;
-      const std::int64_t contentEnd = chunk + 8 + BigEndian32(bytes);
-      if (contentEnd > end) {
-        inside = false;
-        break;
-      }
-      chunk = contentEnd + 4;
-    }
-  }
-  std::fseek(file, start, SEEK_SET);
-  return inside;
 }
 
 }  // namespace
@@ -169,12 +128,13 @@ unsigned char* QorGlfwGame::LoadImagePixels(const String& path, int* width, int*
                                             int* depth) {
   std::FILE* file = OpenResourceFile(path, "rb");
   if (!file) return nullptr;
-  // The header first: a picture too large for any texture is refused before its decoding
-  // takes the memory of its whole size.
+  // What the decoder would take on trust first, then the header: a picture too large for any
+  // texture is refused before its decoding takes the memory of its whole size.
   int headerWidth = 0, headerHeight = 0, headerDepth = 0;
   unsigned char* pixels = nullptr;
-  if (stbi_info_from_file(file, &headerWidth, &headerHeight, &headerDepth) &&
-      FitsImageLimit(headerWidth, headerHeight, imageSideLimit) && PngChunksInsideFile(file)) {
+  if (IsSafeToDecode(file) &&
+      stbi_info_from_file(file, &headerWidth, &headerHeight, &headerDepth) &&
+      FitsImageLimit(headerWidth, headerHeight, imageSideLimit)) {
     // 0 components requested: the file's own channel count, 8 bits each.
     pixels = stbi_load_from_file(file, width, height, depth, 0);
   }

@@ -215,4 +215,22 @@ TEST_F(ResourceFiles, RefusesAPngWhoseChunkClaimsMoreThanTheFileWithoutTakingIts
   }
 }
 
+TEST_F(ResourceFiles, RefusesJpegFilesWhoseDecoderFailsOnHostileOnes) {
+  std::filesystem::create_directories("data");
+  const unsigned char pixels[3 * 2 * 3] = {};
+  ASSERT_TRUE(stbi_write_jpg("data/plain.png", 3, 2, 3, pixels, 90));
+  // A Huffman table of 16 x 255 codes where 256 fit: the decoder writes them past its tables.
+  std::string hostile = ReadFileBytes("data/plain.png");
+  const size_t counts = hostile.find("\xFF\xC4") + 5;  // after the length and the table slot
+  hostile.replace(counts, 16, 16, '\xFF');
+  WriteFileBytes("data/hostile.png", hostile);
+  for (const char* name : {"plain.png", "hostile.png"}) {
+    int width = 0, height = 0, depth = 0;
+    unsigned char* pixels =
+        host.LoadImagePixels(String("vindle://data/") + name, &width, &height, &depth);
+    EXPECT_EQ(pixels, nullptr) << name;
+    std::free(pixels);
+  }
+}
+
 }  // namespace
