@@ -8,8 +8,6 @@
 namespace {
 
 constexpr unsigned char kPngSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-// A JPEG file starts with the marker "start of image".
-constexpr unsigned char kJpegStart[2] = {0xFF, 0xD8};
 
 std::uint32_t BigEndian32(const unsigned char* bytes) {
   return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
@@ -35,20 +33,25 @@ bool PngChunksInsideFile(std::FILE* file, long start) {
   }
 }
 
+// The decoder takes a file for JPEG when it starts with the marker "start of image": a 0xFF
+// byte, any number of 0xFF fill bytes, then 0xD8.
+bool StartsAsJpeg(std::FILE* file, long start) {
+  std::fseek(file, start, SEEK_SET);
+  if (std::getc(file) != 0xFF) return false;
+  int byte = std::getc(file);
+  while (byte == 0xFF) byte = std::getc(file);
+  return byte == 0xD8;
+}
+
 }  // namespace
 
 bool IsSafeToDecode(std::FILE* file) {
   const long start = std::ftell(file);
   if (start < 0) return false;
   unsigned char signature[sizeof kPngSignature];
-  const std::size_t count = std::fread(signature, 1, sizeof signature, file);
-  bool safe = true;
-  if (count >= sizeof kJpegStart && std::memcmp(signature, kJpegStart, sizeof kJpegStart) == 0) {
-    safe = false;
-  } else if (count == sizeof kPngSignature &&
-             std::memcmp(signature, kPngSignature, sizeof kPngSignature) == 0) {
-    safe = PngChunksInsideFile(file, start);
-  }
+  const bool png = std::fread(signature, 1, sizeof signature, file) == sizeof signature &&
+                   std::memcmp(signature, kPngSignature, sizeof signature) == 0;
+  const bool safe = png ? PngChunksInsideFile(file, start) : !StartsAsJpeg(file, start);
   std::fseek(file, start, SEEK_SET);
   return safe;
 }

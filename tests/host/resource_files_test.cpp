@@ -224,7 +224,9 @@ TEST_F(ResourceFiles, RefusesJpegFilesWhoseDecoderFailsOnHostileOnes) {
   const size_t counts = hostile.find("\xFF\xC4") + 5;  // after the length and the table slot
   hostile.replace(counts, 16, 16, '\xFF');
   WriteFileBytes("data/hostile.png", hostile);
-  for (const char* name : {"plain.png", "hostile.png"}) {
+  // The decoder takes a file for JPEG after any number of 0xFF bytes in front.
+  WriteFileBytes("data/filled.png", "\xFF\xFF" + hostile);
+  for (const char* name : {"plain.png", "hostile.png", "filled.png"}) {
     int width = 0, height = 0, depth = 0;
     unsigned char* pixels =
         host.LoadImagePixels(String("vindle://data/") + name, &width, &height, &depth);
