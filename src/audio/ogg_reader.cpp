@@ -1,9 +1,9 @@
 // Ogg Vorbis reader over libvorbisfile: the whole stream decoded into one growing buffer of
 // interleaved signed 16-bit samples.
 //
-// The stream is read forward only, from the file's current position, the way the library is
-// fuzzed upstream: no seeking means no scans of the file for its links and lengths, so hostile
-// page headers cost nothing beyond the bytes the file holds.
+// The stream is read forward only, from the file's current position: without seeking, the
+// library makes no scans through the file for its links and their lengths, and reads each page
+// once, in order.
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -15,8 +15,8 @@
 
 namespace {
 
-// Free room, in sample frames, kept ahead of every read: at least one whole frame of any
-// stream, so a read never stops for want of room.
+// Free room, in sample frames, kept ahead of every read: as many as one Vorbis packet gives at
+// most, so that reads are never cut short for want of room.
 constexpr std::size_t kFrameRoom = 4096;
 constexpr int kBytesPerSample = 2;
 
@@ -93,7 +93,7 @@ bool DecodeSamples(OggVorbis_File& stream, const StreamLayout& layout, SampleBuf
         ov_read(&stream, samples.FreePart(), samples.FreeBytes(), 0, kBytesPerSample, 1, &link);
     // A hole is a gap in the pages (a page lost or damaged); the stream goes on after it.
     if (count == OV_HOLE) continue;
-    if (count <= 0 || !(CurrentLayout(stream) == layout)) return true;
+    if (count <= 0 || CurrentLayout(stream) != layout) return true;
     if (!samples.Add(static_cast<std::size_t>(count))) return false;
   }
 }
