@@ -2,9 +2,9 @@
 # Runs one fuzz target for a bounded time from a fresh corpus of seed inputs.
 #   fuzz/run_fuzzer.sh BINARY SECONDS [CORPUS_DIR]
 # BINARY is one of the targets built under build/fuzz/targets/ by the main build when clang++
-# is present. With CORPUS_DIR the corpus is kept there and grows from run
-# to run; without it a temporary one is used and removed. A finding is written to the working
-# directory as crash-* / oom-* and the script exits non-zero.
+# is present. With CORPUS_DIR the corpus is kept there and grows from run to run; without it a
+# temporary one is used and removed. A finding is written to the working directory as crash-*
+# / oom-* and the script exits non-zero.
 set -euo pipefail
 binary=$1
 seconds=$2
@@ -59,7 +59,8 @@ case $(basename "$binary") in
     fi
     ;;
   state_file_fuzz)
-    # Files past the reader's 4096-byte blocks; a save reads "Invalid UTF-8!" on standard output.
+    # Files up to past two of the reader's 4096-byte blocks. Reading a file that is no UTF-8
+    # prints "Invalid UTF-8!" on standard output.
     max_len=10000
     options+=(-close_fd_mask=1)
     printf '0|4|3|0|0|1|0|0|0|0|64|64|10|0|0|0|0|0|0|0|0|0|0|0|0|1479|' > "$corpus/seed-settings"
@@ -79,7 +80,9 @@ case $(basename "$binary") in
     { printf '%s' "$settings"; zeros 72; } > "$corpus/seed-new-install"
     {
       printf '%s-2147483648|' "$settings"; zeros 7; printf -- '-2147483648|'
-      for table in 0 1 2; do printf '120|120|'; zeros 18; printf '%d|' $((480 + 120 * (table + 3))); done
+      for table in 0 1 2; do
+        printf '120|120|'; zeros 18; printf '%d|' $((480 + 120 * (table + 3)))
+      done
     } > "$corpus/seed-scores"
     ;;
 esac
