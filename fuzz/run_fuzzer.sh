@@ -1,14 +1,16 @@
 #!/bin/bash
 # Runs one fuzz target for a bounded time from a fresh corpus of seed inputs.
-#   fuzz/run_fuzzer.sh BINARY SECONDS [CORPUS_DIR]
+#   fuzz/run_fuzzer.sh BINARY SECONDS [CORPUS_DIR [LIBFUZZER_OPTION...]]
 # BINARY is one of the targets built under build/fuzz/targets/ by the main build when clang++
 # is present. With CORPUS_DIR the corpus is kept there and grows from run to run; without it a
 # temporary one is used and removed. A finding is written to the working directory as crash-*
-# / oom-* and the script exits non-zero.
+# / oom-* and the script exits non-zero. Further options go to libFuzzer as they are, for
+# example -runs=1000000 to stop after that many executions.
 set -euo pipefail
 binary=$1
 seconds=$2
 corpus=${3:-}
+shift $(($# < 3 ? $# : 3))
 if [[ -z $corpus ]]; then
   corpus=$(mktemp -d)
   trap 'rm -rf "$corpus"' EXIT
@@ -90,6 +92,7 @@ esac
 # Inputs up to 4 KiB unless a target needs more; no allocation may reach 16 MiB, far above
 # anything such an input holds.
 # Findings go to the directory the script was started in, whatever folder a target works in.
-exec "$binary" -max_total_time="$seconds" -max_len="$max_len" -malloc_limit_mb=16 \
+# Not exec'd: the temporary corpus goes when the run ends.
+"$binary" -max_total_time="$seconds" -max_len="$max_len" -malloc_limit_mb=16 \
   -rss_limit_mb=1024 -timeout=10 -print_final_stats=1 -artifact_prefix="$PWD/" \
-  "${options[@]}" "$corpus"
+  "${options[@]}" "$@" "$corpus"
