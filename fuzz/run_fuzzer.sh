@@ -47,7 +47,8 @@ case $(basename "$binary") in
     fi
     ;;
   image_load_fuzz)
-    # Tiny pictures in the layouts and formats the decoder takes.
+    # Tiny pictures in the layouts and formats the decoder takes, and a JPEG one, which the
+    # host refuses.
     if command -v convert > /dev/null; then
       for format in PNG24:rgb.png PNG32:rgba.png PNG8:palette.png PNG48:rgb16.png GIF:gif \
           BMP3:bmp TGA:tga JPEG:jpg PPM:ppm PGM:pgm PSD:psd HDR:hdr; do
@@ -57,7 +58,6 @@ case $(basename "$binary") in
       convert -size 5x3 gradient:red-blue -strip -colorspace Gray -alpha set -channel A \
         -evaluate set 50% +channel -define png:color-type=4 "PNG:$corpus/seed-grey-alpha.png"
       convert -size 5x3 gradient:red-blue -strip -interlace PNG "PNG24:$corpus/seed-adam7.png"
-      convert -size 5x3 gradient:red-blue -strip -interlace Plane "JPEG:$corpus/seed-plane.jpg"
     fi
     ;;
   state_file_fuzz)
