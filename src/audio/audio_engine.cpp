@@ -6,11 +6,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "audio/sound_formats.h"
 #include "host/diagnostics.h"
 #include "host/qor_game.h"
 
@@ -160,7 +160,7 @@ Ref<gxtkSample> gxtkAudio::LoadSampleInto(const Ref<gxtkSample>& sample, const S
   alGenBuffers(1, &buffer);
   const long long bytes = static_cast<long long>(length) * channels * format;
   // Sizes no OpenAL call can take leave the buffer empty, like a layout without a format.
-  if (bytes >= 0 && bytes <= INT_MAX) {
+  if (bytes >= 0 && bytes <= static_cast<long long>(kLargestSampleBytes)) {
     alBufferData(buffer, OpenAlFormat(format, channels), data, static_cast<ALsizei>(bytes), hertz);
   }
   std::free(data);

@@ -1,6 +1,8 @@
 // Decoders from an open C file to whole PCM buffers: RIFF WAVE with PCM samples, and Ogg Vorbis.
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <cstdio>
 
 // Decoded sound: samples from malloc (the caller frees them), or null when the file cannot
@@ -13,5 +15,11 @@ struct DecodedSound {
   int hertz = 0;
 };
 
+// The most sample bytes one sound may hold: the size of an OpenAL buffer is an int.
+constexpr std::size_t kLargestSampleBytes = INT_MAX;
+
 DecodedSound ReadWavFile(std::FILE* file);
+// The stream from the file's current position on. A stream that decodes to more than
+// `limitBytes` (at most kLargestSampleBytes) gives null.
 DecodedSound ReadOggFile(std::FILE* file);
+DecodedSound ReadOggFile(std::FILE* file, std::size_t limitBytes);

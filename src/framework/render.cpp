@@ -1,5 +1,7 @@
 // The render handler: replays the draw-command list once per frame, scaled uniformly so that
 // the 640 x 480 design screen fills the window, and notices changes of the window size.
+#include <algorithm>
+
 #include "framework/app_globals.h"
 #include "framework/draw_list.h"
 #include "game/my_app.h"
@@ -87,7 +89,9 @@ int c_MyApp::HandleRender() {
     deviceWidth = width;
     deviceHeight = height;
   }
-  ChooseScale(*this, width, height);
+  // A window without pixels (0 x 0, as when minimised on some systems) is scaled as one of a
+  // single pixel, so the scale never becomes 0 for the pointer to be divided by.
+  ChooseScale(*this, std::max(width, 1), std::max(height, 1));
   for (int offset = 0; offset <= drawListLength - kCommandSize; offset += kCommandSize) {
     ReplayCommand(*this, drawList + offset, scaleX);
   }

@@ -6,38 +6,12 @@
 
 #include "audio/sound.h"
 #include "framework/draw_list.h"
+#include "framework/game_data.h"
 #include "game/play_layout.h"
 #include "graphics/image.h"
 #include "host/app.h"
 #include "host/key_code_numbers.h"
 #include "host/text.h"
-
-// The saved game data: 25 settings, 256 badge flags saved as eight 32-bit words, and the
-// highscore tables.
-constexpr int kSettingCount = 25;
-constexpr int kBadgeWords = 8;
-constexpr int kBadgeBits = 32;
-constexpr int kBadgeCount = kBadgeWords * kBadgeBits;
-
-// Indices into c_MyApp::settings that a feature reads or writes.
-enum SettingIndex {
-  moveSpeed = 1,       // pointer-movement multiplier of the ship, 1..8
-  backgroundBlur = 2,  // 3 on, 8 off
-  soundOn = 5,         // 1 sound effects play, 0 silent
-  dpadX = 10,
-  dpadBottom = 11,
-  dpadSize = 12,
-};
-static_assert(dpadSize < kSettingCount);
-
-// `highscores` holds three top-ten tables, table gameMode - 1 for each game mode, and from
-// kRecentScoresBase on three tables of the latest ten scores, newest first. The rest of its
-// 150 elements is never used.
-constexpr int kScoreTableCount = 3;
-constexpr int kScoreTableRows = 10;
-constexpr int kRecentScoresBase = kScoreTableCount * kScoreTableRows;
-constexpr int kHighscoreCount = 150;
-static_assert(kRecentScoresBase + kScoreTableCount * kScoreTableRows <= kHighscoreCount);
 
 // creditsSlide counts up to this while the credits open and back to 0 while they close.
 constexpr int kCreditsSlideLength = 30;

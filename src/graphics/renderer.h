@@ -60,6 +60,8 @@ class gxtkGraphics : public Object {
                                int pitch);
   virtual int WriteSurfacePixels(gxtkSurface* surface, std::span<const int> pixels, int x, int y,
                                  int w, int h, int offset, int pitch);
+  // The largest texture side OpenGL accepts; 0 when headless.
+  virtual int LargestTextureSide();
 
   bool IsHeadless() const { return window == nullptr; }
   void SetHeadlessSize(int w, int h);

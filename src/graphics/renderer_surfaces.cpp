@@ -74,3 +74,10 @@ int gxtkGraphics::WriteSurfacePixels(gxtkSurface* surface, std::span<const int> 
   CheckGlError("glTexSubImage2D (WriteSurfacePixels)");
   return 0;
 }
+
+int gxtkGraphics::LargestTextureSide() {
+  if (!window) return 0;
+  GLint side = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+  return side;
+}

@@ -36,6 +36,8 @@ c_App::c_App() {
 void c_GameDelegate::OnHostStart() {
   graphics = New<gxtkGraphics>();
   g_graphicsDevice = graphics.Get();
+  // The host decodes no picture larger than a texture can hold.
+  g_hostGame->LimitImageSide(graphics->LargestTextureSide());
   UseDefaultFont();
   audio = New<gxtkAudio>();
   g_audioDevice = audio.Get();

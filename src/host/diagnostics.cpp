@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "host/object.h"
 
 namespace {
@@ -40,6 +42,9 @@ void DebuggerHandOff() {
   std::fprintf(stderr, "{{~~%s~~}}\n", "(null)");
   std::fflush(stderr);
   PrintErrorLine(String());
+  // A debugger front end attaches pipes; a terminal is a person, who would find the window
+  // frozen while the program waits there. A terminal counts as no input attached.
+  if (isatty(STDIN_FILENO)) std::exit(-1);
   for (;;) {
     char line[256];
     if (!std::fgets(line, sizeof(line), stdin)) std::exit(-1);

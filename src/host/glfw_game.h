@@ -8,6 +8,11 @@
 
 class QorGlfwGame;
 
+struct PixelSize {
+  int width;
+  int height;
+};
+
 // What the host loop needs from the window system.
 class HostPlatform {
  public:
@@ -28,6 +33,12 @@ class HostPlatform {
   virtual void InstallCallbacks(QorGlfwGame* game) = 0;
   virtual bool ReadJoystick(int port, float* xs, float* ys, float* zs, bool* buttons) = 0;
   virtual void ShowMouseCursor(bool shown) = 0;
+  // The window's client area in window coordinates, those of the pointer positions GLFW
+  // reports; 0 x 0 without a window.
+  virtual PixelSize WindowSize() = 0;
+  // The same area in the pixels drawn into: larger than WindowSize on a scaled (HiDPI)
+  // screen.
+  virtual PixelSize FramebufferSize() = 0;
 };
 
 class QorGlfwGame : public QorGame {

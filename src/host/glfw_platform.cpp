@@ -13,8 +13,9 @@
 
 namespace {
 
-void KeyCallback(GLFWwindow*, int key, int /*scancode*/, int action, int /*mods*/) {
-  OnWindowKey(*QorGlfwGame::CurrentGlfw(), key, action);
+void KeyCallback(GLFWwindow*, int key, int scancode, int action, int /*mods*/) {
+  // The key's label on the player's layout: the codes follow the labels, not the places.
+  OnWindowKey(*QorGlfwGame::CurrentGlfw(), key, action, glfwGetKeyName(key, scancode));
 }
 
 void CharacterCallback(GLFWwindow*, unsigned int character) {
@@ -44,7 +45,31 @@ int SleepMilliseconds(double seconds) {
   return static_cast<int>(std::lround(seconds * 1000.0));
 }
 
-GlfwPlatform::GlfwPlatform(GLFWwindow* gameWindow) : window(gameWindow) {}
+class GlfwJoystickDevices : public JoystickDevices {
+ public:
+  bool IsPresent(int port) override { return glfwJoystickPresent(port); }
+  bool ReadGamepad(int port, GLFWgamepadstate& state) override {
+    return glfwJoystickIsGamepad(port) && glfwGetGamepadState(port, &state);
+  }
+  const float* Axes(int port, int& count) override {
+    const float* axes = glfwGetJoystickAxes(port, &count);
+    if (!axes) count = 0;
+    return axes;
+  }
+  const unsigned char* Buttons(int port, int& count) override {
+    const unsigned char* buttons = glfwGetJoystickButtons(port, &count);
+    if (!buttons) count = 0;
+    return buttons;
+  }
+};
+
+JoystickDevices& GlfwJoysticks() {
+  static GlfwJoystickDevices devices;
+  return devices;
+}
+
+GlfwPlatform::GlfwPlatform(GLFWwindow* gameWindow, JoystickDevices& joystickDevices)
+    : window(gameWindow), joysticks(joystickDevices) {}
 
 double GlfwPlatform::Now() {
   return initialised ? glfwGetTime() : 0.0;
@@ -89,13 +114,16 @@ void GlfwPlatform::InstallCallbacks(QorGlfwGame*) {
 
 bool GlfwPlatform::ReadJoystick(int port, float* xs, float* ys, float* zs, bool* buttons) {
   if (!initialised || port < GLFW_JOYSTICK_1 || port > GLFW_JOYSTICK_LAST) return false;
-  if (!glfwJoystickPresent(port)) return false;
+  if (!joysticks.IsPresent(port)) return false;
+  // A pad GLFW knows is read in the layout the controls expect; any other device as it is.
+  GLFWgamepadstate gamepad;
+  if (joysticks.ReadGamepad(port, gamepad)) {
+    ArrangeGamepadReadings(gamepad, xs, ys, zs, buttons);
+    return true;
+  }
   int axisCount = 0, buttonCount = 0;
-  const float* axes = glfwGetJoystickAxes(port, &axisCount);
-  const unsigned char* states = glfwGetJoystickButtons(port, &buttonCount);
-  // The joystick can go between the calls; then GLFW returns null.
-  if (!axes) axisCount = 0;
-  if (!states) buttonCount = 0;
+  const float* axes = joysticks.Axes(port, axisCount);
+  const unsigned char* states = joysticks.Buttons(port, buttonCount);
   ArrangeJoystickReadings(axes, axisCount, states, buttonCount, xs, ys, zs, buttons);
   return true;
 }
@@ -103,6 +131,18 @@ bool GlfwPlatform::ReadJoystick(int port, float* xs, float* ys, float* zs, bool*
 void GlfwPlatform::ShowMouseCursor(bool shown) {
   if (!IsWindowOpen()) return;
   glfwSetInputMode(window, GLFW_CURSOR, shown ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
+}
+
+PixelSize GlfwPlatform::WindowSize() {
+  PixelSize size = {0, 0};
+  if (IsWindowOpen()) glfwGetWindowSize(window, &size.width, &size.height);
+  return size;
+}
+
+PixelSize GlfwPlatform::FramebufferSize() {
+  PixelSize size = {0, 0};
+  if (IsWindowOpen()) glfwGetFramebufferSize(window, &size.width, &size.height);
+  return size;
 }
 
 void GlfwPlatform::Terminate() {

@@ -5,11 +5,29 @@
 #include "host/glfw_game.h"
 
 struct GLFWwindow;
+struct GLFWgamepadstate;
+
+// GLFW's joystick calls, behind which tests put pads of their own.
+class JoystickDevices {
+ public:
+  virtual ~JoystickDevices() = default;
+  virtual bool IsPresent(int port) = 0;
+  // True, with the state in GLFW's gamepad layout, where GLFW has a gamepad mapping for the
+  // device (its built-in mapping database knows most pads).
+  virtual bool ReadGamepad(int port, GLFWgamepadstate& state) = 0;
+  // The device's own axes and buttons in its own order; null with a count of 0 when it has
+  // gone meanwhile.
+  virtual const float* Axes(int port, int& count) = 0;
+  virtual const unsigned char* Buttons(int port, int& count) = 0;
+};
+
+// The joysticks as GLFW sees them.
+JoystickDevices& GlfwJoysticks();
 
 class GlfwPlatform : public HostPlatform {
  public:
   // `window` is the game's window, opened after a successful glfwInit; null when there is none.
-  explicit GlfwPlatform(GLFWwindow* window);
+  explicit GlfwPlatform(GLFWwindow* window, JoystickDevices& joysticks = GlfwJoysticks());
 
   bool IsInitialised() override { return initialised; }
   double Now() override;
@@ -22,12 +40,15 @@ class GlfwPlatform : public HostPlatform {
   void InstallCallbacks(QorGlfwGame* game) override;
   bool ReadJoystick(int port, float* xs, float* ys, float* zs, bool* buttons) override;
   void ShowMouseCursor(bool shown) override;
+  PixelSize WindowSize() override;
+  PixelSize FramebufferSize() override;
 
   // glfwTerminate; afterwards the platform reports itself uninitialised and without a window.
   void Terminate();
 
  private:
   GLFWwindow* window;
+  JoystickDevices& joysticks;
   bool initialised = true;
 };
 

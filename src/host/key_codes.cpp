@@ -1,6 +1,8 @@
 // The key-code table of the GLFW host.
 #include "host/key_codes.h"
 
+#include <cctype>
+
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
@@ -51,10 +53,10 @@ constexpr KeyMapping kKeyMappings[] = {
 
 // F1 to F12 are consecutive in both numberings.
 constexpr int kFirstFunctionKeyCode = 112;
+constexpr unsigned char kLastAsciiCharacter = 126;
 
-}  // namespace
-
-int HostKeyCode(int glfwKey) {
+// The code of a key by its place on a US keyboard.
+int PlaceKeyCode(int glfwKey) {
   if (glfwKey == GLFW_KEY_SPACE) return glfwKey;
   if (glfwKey >= GLFW_KEY_0 && glfwKey <= GLFW_KEY_9) return glfwKey;
   if (glfwKey >= GLFW_KEY_A && glfwKey <= GLFW_KEY_Z) return glfwKey;
@@ -65,6 +67,31 @@ int HostKeyCode(int glfwKey) {
     if (mapping.glfwKey == glfwKey) return mapping.code;
   }
   return 0;
+}
+
+// GLFW's printable keys carry the US label's character as their number (upper case for the
+// letters), so a label of one such character names the US key that has it; 0 for any other.
+int LabelKeyCode(const char* label) {
+  if (!label || label[0] == '\0' || label[1] != '\0') return 0;
+  const unsigned char character = static_cast<unsigned char>(label[0]);
+  if (character < GLFW_KEY_SPACE || character > kLastAsciiCharacter) return 0;
+  return PlaceKeyCode(std::toupper(character));
+}
+
+}  // namespace
+
+int HostKeyCode(int glfwKey, const char* label) {
+  // Labels are read on the main block only (and for keys GLFW has no name for): the keypad's
+  // digits are not the digit keys.
+  if (glfwKey < GLFW_KEY_ESCAPE) {
+    const int code = LabelKeyCode(label);
+    if (code != 0) return code;
+  }
+  return PlaceKeyCode(glfwKey);
+}
+
+bool IsKeypadKey(int glfwKey) {
+  return glfwKey >= GLFW_KEY_KP_0 && glfwKey <= GLFW_KEY_KP_EQUAL;
 }
 
 int KeyCharacterCode(int keyCode) {

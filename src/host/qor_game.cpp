@@ -1,6 +1,7 @@
 // QorGame: the base host's inert services and the dispatch rules shared by every host.
 #include "host/qor_game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -158,4 +159,12 @@ unsigned char* QorGame::LoadImagePixels(const String&, int*, int*, int*) {
 
 void* QorGame::LoadSoundSamples(const String&, int*, int*, int*, int*) {
   return nullptr;
+}
+
+void QorGame::LimitImageSide(int largestSide) {
+  imageSideLimit = largestSide > 0 ? std::min(largestSide, kLargestImageSide) : kLargestImageSide;
+}
+
+int QorGame::ImageSideLimit() {
+  return imageSideLimit;
 }

@@ -83,6 +83,13 @@ class QorGame : public Object {
   virtual unsigned char* LoadImagePixels(const String& path, int* width, int* height, int* depth);
   virtual void* LoadSoundSamples(const String& path, int* length, int* channels, int* format,
                                  int* hertz);
+  // The largest picture side the renderer can hold (its largest texture), 0 or less when it
+  // cannot tell. LoadImagePixels refuses larger pictures, and any above kLargestImageSide,
+  // from their header, before they are decoded.
+  virtual void LimitImageSide(int largestSide);
+  virtual int ImageSideLimit();
+
+  static constexpr int kLargestImageSide = 8192;
 
  protected:
   Ref<QorGameDelegate> delegate;
@@ -90,6 +97,7 @@ class QorGame : public Object {
   int updateRate = 0;
   bool started = false;
   bool suspended = false;
+  int imageSideLimit = kLargestImageSide;
 
  private:
   static QorGame* current;

@@ -1,14 +1,21 @@
 // Resource addresses and file reading: the "vindle://" mapping onto folders under the working
-// directory, opening, whole-file reads, and the image decoder entry of the GLFW host.
+// directory, opening, whole-file reads, and the decoder entries of the GLFW host.
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include "host/resource_files.h"
 
 #include "host/glfw_game.h"
 
 #include "audio/sound_formats.h"
+#include "host/picture_checks.h"
 #include "host/text_codec.h"
 
 #include <stb_image.h>
@@ -27,7 +34,49 @@ constexpr AddressPrefix kAddressPrefixes[] = {
     {"vindle://external/", "./external/"},
 };
 
+// A C library open mode ("rb", "wb", "a+", ...) as flags for open(2) and the mode for fdopen.
+struct OpenMode {
+  int flags;
+  bool truncate;
+  const char* stdioMode;
+};
+
+std::optional<OpenMode> ParseOpenMode(const std::string& mode) {
+  if (mode.empty()) return std::nullopt;
+  const bool update = mode.find('+') != std::string::npos;
+  const int writeAccess = update ? O_RDWR : O_WRONLY;
+  switch (mode[0]) {
+    case 'r':
+      return OpenMode{update ? O_RDWR : O_RDONLY, false, update ? "r+" : "r"};
+    case 'w':
+      return OpenMode{writeAccess | O_CREAT, true, update ? "w+" : "w"};
+    case 'a':
+      return OpenMode{writeAccess | O_CREAT | O_APPEND, false, update ? "a+" : "a"};
+    default:
+      return std::nullopt;
+  }
+}
+
+// A picture with some area and neither side above `limit`.
+bool FitsImageLimit(int width, int height, int limit) {
+  return width > 0 && height > 0 && width <= limit && height <= limit;
+}
+
 }  // namespace
+
+int OpenRegularFile(const std::string& path, int flags) {
+  // Without O_NONBLOCK, opening a named pipe waits for the other end for ever; anything but a
+  // regular file (a folder, a pipe, a device) is no file to read or write here.
+  const int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      fcntl(fd, F_SETFL, flags & O_APPEND) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 String QorGlfwGame::MapResourcePath(const String& path) {
   for (const AddressPrefix& prefix : kAddressPrefixes) {
@@ -41,14 +90,17 @@ String QorGlfwGame::MapResourcePath(const String& path) {
 std::FILE* QorGame::OpenResourceFile(const String& path, const String& mode) {
   const String mapped = MapResourcePath(path);
   if (mapped.IsEmpty()) return nullptr;
-  // The mapped path goes to the C library as UTF-8, in place of a wide-character open.
-  std::FILE* file = std::fopen(EncodeUtf8(mapped).c_str(), EncodeUtf8(mode).c_str());
-  // A folder opens for reading on this system but is no file to read.
-  struct stat status;
-  if (file && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
-    std::fclose(file);
+  const std::optional<OpenMode> open = ParseOpenMode(EncodeUtf8(mode));
+  if (!open) return nullptr;
+  // The mapped path goes to the system as UTF-8, in place of a wide-character open.
+  const int fd = OpenRegularFile(EncodeUtf8(mapped), open->flags);
+  if (fd < 0) return nullptr;
+  if (open->truncate && ftruncate(fd, 0) != 0) {
+    close(fd);
     return nullptr;
   }
+  std::FILE* file = fdopen(fd, open->stdioMode);
+  if (!file) close(fd);
   return file;
 }
 
@@ -76,9 +128,22 @@ unsigned char* QorGlfwGame::LoadImagePixels(const String& path, int* width, int*
                                             int* depth) {
   std::FILE* file = OpenResourceFile(path, "rb");
   if (!file) return nullptr;
-  // 0 components requested: the file's own channel count, 8 bits each.
-  unsigned char* pixels = stbi_load_from_file(file, width, height, depth, 0);
+  // What the decoder would take on trust first, then the header: a picture too large for any
+  // texture is refused before its decoding takes the memory of its whole size.
+  int headerWidth = 0, headerHeight = 0, headerDepth = 0;
+  unsigned char* pixels = nullptr;
+  if (IsSafeToDecode(file) &&
+      stbi_info_from_file(file, &headerWidth, &headerHeight, &headerDepth) &&
+      FitsImageLimit(headerWidth, headerHeight, imageSideLimit)) {
+    // 0 components requested: the file's own channel count, 8 bits each.
+    pixels = stbi_load_from_file(file, width, height, depth, 0);
+  }
   std::fclose(file);
+  // A decode without area (a GIF of no size does that) is no picture either.
+  if (pixels && !FitsImageLimit(*width, *height, imageSideLimit)) {
+    stbi_image_free(pixels);
+    return nullptr;
+  }
   return pixels;
 }
 

@@ -3,10 +3,18 @@
 // file, so the file holds either the previous state or the new one, whole, whatever stops the
 // program or the machine during a save. Temporary files of saves cut off that way are removed
 // by the next save.
+//
+// The replacement stands for the file the player has: a symbolic link is followed and the file
+// it leads to is replaced (the link stays), and the new file gets the old one's mode and owner.
+// Where a replacement would lose something, the file is rewritten in place instead, as a plain
+// write does: when no temporary file can be created beside it (a folder the player may not
+// write), when other hard links share it, or when its owner cannot be kept. Anything but a
+// regular file (a folder, a named pipe, a device) is never opened for a save.
 #include "host/saved_state.h"
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,6 +28,7 @@
 
 #include "host/diagnostics.h"
 #include "host/qor_game.h"
+#include "host/resource_files.h"
 #include "host/text_codec.h"
 
 namespace {
@@ -34,24 +43,32 @@ String DecodeTextFile(const unsigned char* bytes, int length) {
   return decoded.text;
 }
 
-// The state file may be replaced where it could be opened for writing in place: absent, or a
-// file (not a folder) that this process may write.
-bool IsReplaceable(const std::string& target) {
-  struct stat status;
-  if (stat(target.c_str(), &status) != 0) return errno == ENOENT;
-  return !S_ISDIR(status.st_mode) && access(target.c_str(), W_OK) == 0;
-}
+// Symbolic links followed through this many steps at most; a longer chain is a loop.
+constexpr int kMaxLinkSteps = 40;
 
-// The folder part of `path`, ending in "/", or "." for a bare name.
+// The folder part of `path`, ending in "/", or "./" for a bare name.
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
 // The name part of `path`, after its last "/", or the whole of a bare name.
 std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a chain of symbolic links ends at, which need not exist yet (a save creates it).
+std::string FollowLinks(std::string path) {
+  for (int step = 0; step < kMaxLinkSteps; ++step) {
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), target, sizeof(target));
+    if (length < 0 || length == static_cast<ssize_t>(sizeof(target))) return path;
+    const std::string link(target, static_cast<std::size_t>(length));
+    // A relative link leads from the folder the link is in.
+    path = link[0] == '/' ? link : FolderOf(path) + link;
+  }
+  return path;
 }
 
 std::string TemporaryPrefix(const std::string& target) {
@@ -120,18 +137,62 @@ void SyncFolderOf(const std::string& path) {
   close(fd);
 }
 
+// What is known of the state file before a save.
+struct StateFile {
+  bool exists = false;
+  struct stat status = {};
+};
+
+// Rewrites the file itself, as a plain write does: the fallback where no replacement can be
+// made without losing something. No crash safety: a cut-off write leaves a shorter file.
+int StoreInPlace(const std::string& target, const std::string& bytes) {
+  const int fd = OpenRegularFile(target, O_WRONLY | O_CREAT);
+  if (fd < 0) return -1;
+  bool stored = ftruncate(fd, 0) == 0 && WriteWhole(fd, bytes);
+  stored = fsync(fd) == 0 && stored;
+  stored = close(fd) == 0 && stored;
+  return stored ? 0 : -2;
+}
+
+// Gives the new file the old one's mode and owner. False when the owner cannot be kept.
+bool TakeOverIdentity(int fd, const StateFile& file) {
+  if (!file.exists) return true;
+  const struct stat& old = file.status;
+  if ((old.st_uid != geteuid() || old.st_gid != getegid()) &&
+      fchown(fd, old.st_uid, old.st_gid) != 0) {
+    return false;
+  }
+  // After the owner: a change of owner may clear the set-id bits.
+  return fchmod(fd, old.st_mode & 07777) == 0;
+}
+
 }  // namespace
 
 int QorGame::StoreState(const String& text) {
   const String mapped = MapResourcePath(kStateFilePath);
   if (mapped.IsEmpty()) return -1;
-  const std::string target = EncodeUtf8(mapped);
-  if (!IsReplaceable(target)) return -1;
+  const std::string target = FollowLinks(EncodeUtf8(mapped));
+  const std::string bytes = EncodeUtf8(text);
+  StateFile file;
+  if (stat(target.c_str(), &file.status) == 0) {
+    file.exists = true;
+    if (!S_ISREG(file.status.st_mode)) return -1;
+    // A file the player may not write is not replaced either.
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return -1;
+    if (file.status.st_nlink > 1) return StoreInPlace(target, bytes);
+  } else if (errno != ENOENT) {
+    return -1;
+  }
   RemoveAbandonedTemporaries(target);
   std::string temporary;
   const int fd = CreateTemporaryFile(target, temporary);
-  if (fd < 0) return -1;
-  bool stored = WriteWhole(fd, EncodeUtf8(text)) && fsync(fd) == 0;
+  if (fd < 0) return StoreInPlace(target, bytes);
+  if (!TakeOverIdentity(fd, file)) {
+    close(fd);
+    unlink(temporary.c_str());
+    return StoreInPlace(target, bytes);
+  }
+  bool stored = WriteWhole(fd, bytes) && fsync(fd) == 0;
   stored = close(fd) == 0 && stored;
   stored = stored && std::rename(temporary.c_str(), target.c_str()) == 0;
   if (!stored) {

@@ -2,6 +2,8 @@
 #include "host/window_events.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -22,15 +24,44 @@ constexpr int kHighSurrogateBase = 0xD800;
 constexpr int kLowSurrogateBase = 0xDC00;
 
 // GLFW reports a key press and then the characters it types. Set while the latest press was
-// of a key the game never sees (a keypad key, say), so that its characters are dropped too:
-// such a key produces no event at all. One window, one thread: a plain flag does.
-bool g_typingIgnoredKey = false;
+// of a keypad key, so that its characters are dropped too: the keypad produces no event at
+// all. One window, one thread: a plain flag does.
+bool g_typingOnKeypad = false;
+
+// The GLFW gamepad button at each place of the layout the controls expect.
+constexpr int kGamepadButtonOrder[] = {
+    GLFW_GAMEPAD_BUTTON_A,           GLFW_GAMEPAD_BUTTON_B,
+    GLFW_GAMEPAD_BUTTON_X,           GLFW_GAMEPAD_BUTTON_Y,
+    GLFW_GAMEPAD_BUTTON_LEFT_BUMPER, GLFW_GAMEPAD_BUTTON_RIGHT_BUMPER,
+    GLFW_GAMEPAD_BUTTON_BACK,        GLFW_GAMEPAD_BUTTON_START,
+    GLFW_GAMEPAD_BUTTON_DPAD_LEFT,   GLFW_GAMEPAD_BUTTON_DPAD_UP,
+    GLFW_GAMEPAD_BUTTON_DPAD_RIGHT,  GLFW_GAMEPAD_BUTTON_DPAD_DOWN,
+    GLFW_GAMEPAD_BUTTON_LEFT_THUMB,  GLFW_GAMEPAD_BUTTON_RIGHT_THUMB,
+    GLFW_GAMEPAD_BUTTON_GUIDE,
+};
+static_assert(std::size(kGamepadButtonOrder) == GLFW_GAMEPAD_BUTTON_LAST + 1);
+static_assert(std::size(kGamepadButtonOrder) <= kMaxJoystickButtons);
+
+struct Point {
+  float x;
+  float y;
+};
+
+// A position in window coordinates scaled to the framebuffer's pixels, axis by axis; kept as
+// it is along an axis the window has no extent on (iconified, say).
+Point InFramebufferPixels(HostPlatform& platform, double x, double y) {
+  const PixelSize window = platform.WindowSize();
+  const PixelSize framebuffer = platform.FramebufferSize();
+  if (window.width > 0) x = x * framebuffer.width / window.width;
+  if (window.height > 0) y = y * framebuffer.height / window.height;
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 }  // namespace
 
-void OnWindowKey(QorGame& game, int glfwKey, int action) {
-  const int code = HostKeyCode(glfwKey);
-  if (action != GLFW_RELEASE) g_typingIgnoredKey = code == 0;
+void OnWindowKey(QorGame& game, int glfwKey, int action, const char* label) {
+  const int code = HostKeyCode(glfwKey, label);
+  if (action != GLFW_RELEASE) g_typingOnKeypad = IsKeypadKey(glfwKey);
   if (code == 0) return;
   if (action == GLFW_RELEASE) {
     game.DispatchKey(kEventKeyUp, code);
@@ -42,7 +73,7 @@ void OnWindowKey(QorGame& game, int glfwKey, int action) {
 }
 
 void OnWindowCharacter(QorGame& game, unsigned int character) {
-  if (g_typingIgnoredKey || character > kLastCharacter) return;
+  if (g_typingOnKeypad || character > kLastCharacter) return;
   if (character < kFirstSupplementaryCharacter) {
     game.DispatchKey(kEventChar, static_cast<int>(character));
     return;
@@ -52,14 +83,16 @@ void OnWindowCharacter(QorGame& game, unsigned int character) {
   game.DispatchKey(kEventChar, kLowSurrogateBase + (offset & 0x3FF));
 }
 
-void OnWindowMouseButton(QorGame& game, int button, int action, double x, double y) {
+void OnWindowMouseButton(QorGlfwGame& game, int button, int action, double x, double y) {
   if (button < 0 || button >= kMouseButtonCount) return;
   const int event = action == GLFW_PRESS ? kEventMouseDown : kEventMouseUp;
-  game.DispatchMouse(event, button, static_cast<float>(x), static_cast<float>(y));
+  const Point pixel = InFramebufferPixels(game.Platform(), x, y);
+  game.DispatchMouse(event, button, pixel.x, pixel.y);
 }
 
-void OnWindowCursorMove(QorGame& game, double x, double y) {
-  game.DispatchMouse(kEventMouseMove, -1, static_cast<float>(x), static_cast<float>(y));
+void OnWindowCursorMove(QorGlfwGame& game, double x, double y) {
+  const Point pixel = InFramebufferPixels(game.Platform(), x, y);
+  game.DispatchMouse(kEventMouseMove, -1, pixel.x, pixel.y);
 }
 
 void OnWindowCloseRequest(QorGame& game) {
@@ -89,4 +122,17 @@ void ArrangeJoystickReadings(const float* axes, int axisCount, const unsigned ch
   zs[1] = p[5];
   buttonCount = std::clamp(buttonCount, 0, kMaxJoystickButtons);
   for (int i = 0; i < buttonCount; ++i) pressed[i] = buttons[i] == GLFW_PRESS;
+}
+
+void ArrangeGamepadReadings(const GLFWgamepadstate& state, float* xs, float* ys, float* zs,
+                            bool* pressed) {
+  xs[0] = state.axes[GLFW_GAMEPAD_AXIS_LEFT_X];
+  ys[0] = state.axes[GLFW_GAMEPAD_AXIS_LEFT_Y];
+  xs[1] = state.axes[GLFW_GAMEPAD_AXIS_RIGHT_X];
+  ys[1] = state.axes[GLFW_GAMEPAD_AXIS_RIGHT_Y];
+  zs[0] = state.axes[GLFW_GAMEPAD_AXIS_LEFT_TRIGGER];
+  zs[1] = state.axes[GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER];
+  for (std::size_t i = 0; i < std::size(kGamepadButtonOrder); ++i) {
+    pressed[i] = state.buttons[kGamepadButtonOrder[i]] == GLFW_PRESS;
+  }
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <random>
 
 #include "framework/app_globals.h"
 #include "game/game_ids.h"
@@ -41,5 +43,43 @@ TEST(OddSizes, LoadingAndTitleRunAtExtremeShapes) {
     game.RunUpdates(5);
     ExpectDesignDimensionKept();
     EXPECT_GT(game.DrawCommands().size(), 10u);
+  }
+}
+
+TEST(OddSizes, AWindowWithoutPixelsTakesRandomInputDuringPlay) {
+  GameDriver game({.width = 0, .height = 0, .withData = true});
+  game.Start();
+  game.FinishLoading();
+  game.KeyDown(32);
+  game.RunUpdates(3);
+  game.KeyUp(32);
+  EXPECT_EQ(game.app().gameState, 10) << "a game is on";
+  std::mt19937 random(14);
+  const auto coordinate = [&] {
+    return std::uniform_real_distribution<float>(-3000, 3000)(random);
+  };
+  const int keys[] = {32, 27, 37, 38, 39, 40, 90, 13};
+  for (int update = 0; update < 3000; ++update) {
+    switch (random() % 6) {
+      case 0:
+        game.MouseDown(coordinate(), coordinate());
+        break;
+      case 1:
+        game.MouseUp();
+        break;
+      case 2:
+        game.PressKey(keys[random() % std::size(keys)]);
+        break;
+      case 3:
+        game.SetStick(coordinate() / 3000, coordinate() / 3000);
+        break;
+      default:
+        game.MouseMove(coordinate(), coordinate());
+        break;
+    }
+    game.RunUpdates(1);
+    ASSERT_GT(game.app().scaleX, 0) << "update " << update;
+    ASSERT_TRUE(std::isfinite(g_screenWidth) && std::isfinite(g_screenHeight));
+    ASSERT_TRUE(std::isfinite(game.app().shipX) && std::isfinite(game.app().shipY));
   }
 }

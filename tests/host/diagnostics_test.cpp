@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "host/object.h"
 #include "support/child_process.h"
@@ -48,6 +52,25 @@ TEST(Diagnostics, TheEmptyErrorQuitsSilently) {
 TEST(Diagnostics, ARuntimeErrorIsReportedOnBothStreams) {
   const char16_t message[] = {u'B', u'o', u'o', 0x16D, 0};  // U+016D narrows to 'm'
   const ChildResult result = RunInChild([&] { RaiseAppError(String(message)); });
+  EXPECT_EQ(result.status, 255);
+  EXPECT_EQ(result.out, kReport);
+  EXPECT_EQ(result.err, kMarker);
+}
+
+TEST(Diagnostics, ATerminalOnStandardInputCountsAsNoInputAttached) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const std::string player = ptsname(terminal);
+  const ChildResult result = RunInChild([&] {
+    // Stuck reading the terminal, the child ends with SIGALRM (status 142).
+    alarm(5);
+    const int in = open(player.c_str(), O_RDWR | O_NOCTTY);
+    if (in < 0 || dup2(in, STDIN_FILENO) < 0) std::abort();
+    RaiseAppError("Boom");
+  });
+  close(terminal);
   EXPECT_EQ(result.status, 255);
   EXPECT_EQ(result.out, kReport);
   EXPECT_EQ(result.err, kMarker);

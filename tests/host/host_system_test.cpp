@@ -3,6 +3,7 @@
 // iconify under a window manager.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -83,6 +84,31 @@ TEST(GameWindow, OpensResizable640x480TitledParvoltAndCentred) {
   EXPECT_EQ(properties.find("maximum size"), std::string::npos) << properties;
   EXPECT_TRUE(game.Running());
   EXPECT_EQ(game.Out(), "");
+}
+
+// The number after `label` in `text`, or -1.
+int NumberAfter(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
+}
+
+TEST(GameWindow, UnderAWindowManagerTheOuterFrameIsCentred) {
+  VirtualDisplay display(VirtualDisplay::kWithWindowManager);
+  ASSERT_TRUE(display.Ready());
+  ChildProgram game({PARVOLT_GAME}, {display.Environment()});
+  const std::string window = display.WaitForWindow(game.Pid());
+  ASSERT_FALSE(window.empty()) << game.Out() << game.Err();
+  const std::string info = display.Run("xwininfo -id " + window);
+  // Left, right, top, bottom.
+  const std::string extents = display.Run("xprop -id " + window + " _NET_FRAME_EXTENTS");
+  ASSERT_NE(extents.find(" = "), std::string::npos) << extents;
+  int left = -1, top = -1;
+  ASSERT_EQ(std::sscanf(extents.c_str() + extents.find(" = ") + 3, "%d, %*d, %d", &left, &top), 2);
+  EXPECT_GT(top, 0) << "the window manager gives the window a title bar";
+  EXPECT_EQ(NumberAfter(info, "Absolute upper-left X:") - left, 640) << info << extents;
+  EXPECT_EQ(NumberAfter(info, "Absolute upper-left Y:") - top, 300) << info << extents;
+  EXPECT_NE(info.find("Width: 640\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Height: 480\n"), std::string::npos) << info;
 }
 
 TEST(GameWindow, WithoutADisplayStartUpFails) {

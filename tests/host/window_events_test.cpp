@@ -9,6 +9,7 @@
 
 #include "host/event_log_delegate.h"
 #include "host/key_codes.h"
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ class WindowEvents : public testing::Test {
     return delegate->log;
   }
 
-  QorGame host;
+  FakePlatform platform;
+  QorGlfwGame host{platform};
   Ref<EventLogDelegate> delegate = New<EventLogDelegate>();
 };
 
@@ -96,6 +98,52 @@ TEST(KeyCodes, MapGlfwKeysOntoTheTable) {
   for (const Case& c : cases) EXPECT_EQ(HostKeyCode(c.glfwKey), c.code) << "GLFW key " << c.glfwKey;
 }
 
+TEST(KeyCodes, PrintableKeysFollowTheirLabelOnThePlayersLayout) {
+  struct Case {
+    const char* layout;
+    int glfwKey;  // the key's place on a US keyboard
+    const char* label;
+    int code;
+  };
+  const Case cases[] = {
+      {"de", GLFW_KEY_Y, "z", 90},
+      {"de", GLFW_KEY_Z, "y", 89},
+      {"de", GLFW_KEY_SLASH, "-", 189},
+      {"de", GLFW_KEY_MINUS, "\xC3\x9F", 189},  // ß: no US key has it, so its place counts
+      {"de", GLFW_KEY_SEMICOLON, "\xC3\xB6", 186},
+      {"de", GLFW_KEY_WORLD_1, "<", 0},  // the ISO key: no code, by label or place
+      {"fr", GLFW_KEY_Q, "a", 65},
+      {"fr", GLFW_KEY_A, "q", 81},
+      {"fr", GLFW_KEY_W, "z", 90},
+      {"fr", GLFW_KEY_Z, "w", 87},
+      {"fr", GLFW_KEY_SEMICOLON, "m", 77},
+      {"fr", GLFW_KEY_M, ",", 188},
+      {"fr", GLFW_KEY_COMMA, ";", 186},
+      {"fr", GLFW_KEY_1, "&", 49},
+      {"us", GLFW_KEY_APOSTROPHE, "'", 222},
+      {"us", GLFW_KEY_GRAVE_ACCENT, "`", 192},
+      {"us", GLFW_KEY_LEFT_BRACKET, "[", 219},
+      {"us", GLFW_KEY_BACKSLASH, "\\", 220},
+      {"us", GLFW_KEY_EQUAL, "=", 187},
+      {"us", GLFW_KEY_PERIOD, ".", 190},
+      {"us", GLFW_KEY_0, "0", 48},
+      {"upper-case label", GLFW_KEY_B, "B", 66},
+      {"two characters", GLFW_KEY_B, "ab", 66},
+      {"empty label", GLFW_KEY_B, "", 66},
+      {"no label", GLFW_KEY_B, nullptr, 66},
+      {"a key GLFW has no name for", GLFW_KEY_UNKNOWN, "x", 88},
+      {"a key GLFW has no name for", GLFW_KEY_UNKNOWN, "\xC3\xA9", 0},
+      // Labels count on the main block only.
+      {"keypad", GLFW_KEY_KP_1, "1", 0},
+      {"keypad", GLFW_KEY_KP_ADD, "+", 0},
+      {"escape", GLFW_KEY_ESCAPE, "x", 27},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HostKeyCode(c.glfwKey, c.label), c.code)
+        << c.layout << ": GLFW key " << c.glfwKey << " labelled " << (c.label ? c.label : "null");
+  }
+}
+
 TEST_F(WindowEvents, PressesRepeatsAndReleasesBecomeKeyEvents) {
   EXPECT_EQ(KeyPress(GLFW_KEY_A), (Log{"key 1 65"}));
   EXPECT_EQ(KeyPress(GLFW_KEY_A, GLFW_REPEAT), (Log{"key 1 65"})) << "auto-repeat is a press";
@@ -161,7 +209,27 @@ TEST_F(WindowEvents, TypedCharactersArriveAsUtf16CodeUnits) {
   }
 }
 
-TEST_F(WindowEvents, KeysTheGameNeverSeesTypeNothingEither) {
+TEST_F(WindowEvents, KeysFollowTheirLabelFromPressToRelease) {
+  OnWindowKey(host, GLFW_KEY_Y, GLFW_PRESS, "z");
+  OnWindowCharacter(host, 'z');
+  OnWindowKey(host, GLFW_KEY_Y, GLFW_RELEASE, "z");
+  EXPECT_EQ(delegate->log, (Log{"key 1 90", "key 3 122", "key 2 90"}));
+}
+
+TEST_F(WindowEvents, KeysWithoutACodeOutsideTheKeypadStillTypeTheirCharacters) {
+  // The ISO key of a German keyboard: <, with shift >, with AltGr |.
+  OnWindowKey(host, GLFW_KEY_WORLD_1, GLFW_PRESS, "<");
+  OnWindowCharacter(host, '<');
+  OnWindowKey(host, GLFW_KEY_LEFT_SHIFT, GLFW_PRESS);
+  OnWindowKey(host, GLFW_KEY_WORLD_1, GLFW_PRESS, "<");
+  OnWindowCharacter(host, '>');
+  OnWindowKey(host, GLFW_KEY_RIGHT_ALT, GLFW_PRESS);
+  OnWindowKey(host, GLFW_KEY_WORLD_1, GLFW_REPEAT, "<");
+  OnWindowCharacter(host, '|');
+  EXPECT_EQ(delegate->log, (Log{"key 3 60", "key 1 16", "key 3 62", "key 3 124"}));
+}
+
+TEST_F(WindowEvents, KeypadKeysTypeNothingEither) {
   OnWindowKey(host, GLFW_KEY_KP_ADD, GLFW_PRESS);
   OnWindowCharacter(host, '+');
   OnWindowKey(host, GLFW_KEY_KP_1, GLFW_REPEAT);
@@ -185,6 +253,37 @@ TEST_F(WindowEvents, MouseButtonsMotionAndTheCloseRequest) {
   delegate->log.clear();
   OnWindowCloseRequest(host);
   EXPECT_EQ(delegate->log, (Log{"key 1 432", "key 2 432"}));
+}
+
+TEST_F(WindowEvents, PointerPositionsArriveInFramebufferPixels) {
+  struct Case {
+    const char* name;
+    PixelSize window, framebuffer;
+    const char* button;
+    const char* move;
+  };
+  const Case cases[] = {
+      {"same size", {640, 480}, {640, 480}, "mouse 4 0 10.5 20", "mouse 6 -1 300.25 -4"},
+      {"HiDPI, twice as many pixels",
+       {640, 480},
+       {1280, 960},
+       "mouse 4 0 21 40",
+       "mouse 6 -1 600.5 -8"},
+      {"scaled by 1.5 across, 3 down",
+       {400, 100},
+       {600, 300},
+       "mouse 4 0 15.75 60",
+       "mouse 6 -1 450.375 -12"},
+      {"no window area", {0, 0}, {0, 0}, "mouse 4 0 10.5 20", "mouse 6 -1 300.25 -4"},
+  };
+  for (const Case& c : cases) {
+    platform.windowSize = c.window;
+    platform.framebufferSize = c.framebuffer;
+    delegate->log.clear();
+    OnWindowMouseButton(host, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 10.5, 20);
+    OnWindowCursorMove(host, 300.25, -4);
+    EXPECT_EQ(delegate->log, (Log{c.button, c.move})) << c.name;
+  }
 }
 
 TEST(Joystick, ReadingsAreArrangedForCommonPads) {

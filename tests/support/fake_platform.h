@@ -41,6 +41,11 @@ class FakePlatform : public HostPlatform {
   int maxPolls = 100000;
   QorGlfwGame* callbacksFor = nullptr;  // the host that installed its callbacks
 
+  // The window in window coordinates and in framebuffer pixels; a HiDPI screen has a larger
+  // framebuffer.
+  PixelSize windowSize = {640, 480};
+  PixelSize framebufferSize = {640, 480};
+
   // What ReadJoystick reports for port 0; other ports are absent.
   bool joystickPresent = false;
   float joystickAxes[6] = {};
@@ -101,6 +106,8 @@ class FakePlatform : public HostPlatform {
     return true;
   }
   void ShowMouseCursor(bool shown) override { cursorShown = shown; }
+  PixelSize WindowSize() override { return windowSize; }
+  PixelSize FramebufferSize() override { return framebufferSize; }
 
  private:
   struct Event {

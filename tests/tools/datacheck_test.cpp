@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <sstream>
+#include <vector>
 
 #include "data_test_support.h"
 #include "framework/asset_table.h"
@@ -80,6 +81,7 @@ TEST(DataCheck, NamesEachBrokenFile) {
   const Case cases[] = {
       {"ship-hd.png", "missing", ""},
       {"logo-hd.png", "undecodable", ""},
+      {"logo.png", "undecodable", ""},
       {"baddies.png", "present", "frame 1 lies outside the picture"},
       {"bg-hd.png", "present", "they fill only 512x512 of the picture"},
       {"vorla_font.png", "present", "not a multiple of 96 cells"},
@@ -89,6 +91,9 @@ TEST(DataCheck, NamesEachBrokenFile) {
   };
   fs::remove(dir / "ship-hd.png");
   Truncate(dir / "logo-hd.png", fs::file_size(dir / "logo-hd.png") / 2);
+  // A picture of the right size, but JPEG, which the game refuses.
+  const std::vector<unsigned char> logo(256 * 128 * 3);
+  ASSERT_TRUE(stbi_write_jpg((dir / "logo.png").c_str(), 256, 128, 3, logo.data(), 90));
   fs::copy_file(dir / "ship.png", dir / "baddies.png", fs::copy_options::overwrite_existing);
   fs::copy_file(dir / "bg-hd2.png", dir / "bg-hd.png", fs::copy_options::overwrite_existing);
   ASSERT_TRUE(stbi_write_png((dir / "vorla_font.png").c_str(), 770, 10, 4, pixels, 770 * 4));

@@ -1,4 +1,4 @@
-// The checks mirror the game's loading: pictures are decoded as the renderer decodes them and
+// The checks mirror the game's loading: pictures are checked and decoded as the host does it and
 // cut into frames as the image grid loader does (rows wrap at the picture's width, every frame
 // must lie inside); sounds are read with the game's own WAV reader and must have a sample layout
 // that the audio engine can play.
@@ -13,6 +13,7 @@
 #include "audio/sound_formats.h"
 #include "frame_grid.h"
 #include "framework/asset_table.h"
+#include "host/picture_checks.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ Picture DecodePicture(const std::string& path) {
   int width = 0;
   int height = 0;
   int channels = 0;
+  if (!IsSafeToDecode(file.get())) return {FileState::kUndecodable};
   unsigned char* pixels = stbi_load_from_file(file.get(), &width, &height, &channels, 0);
   if (pixels == nullptr) return {FileState::kUndecodable};
   stbi_image_free(pixels);

@@ -1,0 +1,47 @@
+// Fuzz target: a picture file through the GLFW host's image loading, as the renderer asks for
+// it: the header checked against the side limit, then the decoding. A picture that comes back
+// has some area, neither side beyond the limit, 1 to 4 channels, and a buffer of all its pixels.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "scratch_folder.h"
+#include "support/fake_platform.h"
+
+#include <stb_image.h>
+
+namespace {
+
+// The host takes its limit from the renderer's largest texture; a small one keeps every
+// decode within the fuzzer's allocation limit.
+constexpr int kSideLimit = 512;
+
+QorGlfwGame* host = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  EnterScratchFolder();
+  static FakePlatform platform;
+  static QorVindleGame game(platform);
+  game.LimitImageSide(kSideLimit);
+  host = &game;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::FILE* file = std::fopen("picture.png", "wb");
+  if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
+  int width = 0, height = 0, depth = 0;
+  unsigned char* pixels = host->LoadImagePixels("picture.png", &width, &height, &depth);
+  if (!pixels) return 0;
+  if (width < 1 || height < 1 || width > kSideLimit || height > kSideLimit || depth < 1 ||
+      depth > 4) {
+    std::abort();
+  }
+  // Address sanitizer reports a buffer shorter than the picture here.
+  volatile unsigned char last = pixels[static_cast<std::size_t>(width) * height * depth - 1];
+  (void)last;
+  stbi_image_free(pixels);
+  return 0;
+}
