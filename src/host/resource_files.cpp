@@ -12,7 +12,7 @@
 
 #include "host/resource_files.h"
 
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 
 #include "audio/sound_formats.h"
 #include "host/picture_checks.h"

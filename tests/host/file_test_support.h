@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 #include "support/fake_platform.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
