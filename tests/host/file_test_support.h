@@ -14,3 +14,11 @@
 #include "support/fake_platform.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
+
+// The GLFW host in a temporary working folder, for the tests of its file services.
+class ResourceFiles : public ::testing::Test {
+ protected:
+  TempWorkingFolder folder;
+  IdlePlatform platform;
+  QorGlfwGame host{platform};
+};
