@@ -2,7 +2,7 @@
 // all forwarded to the audio engine in g_audioDevice.
 #include "audio/sound.h"
 
-#include "graphics/image.h"
+#include "host/resource_paths.h"
 
 Ref<c_Sound> LoadSoundFile(const String& path) {
   if (!g_audioDevice) return nullptr;

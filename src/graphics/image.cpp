@@ -7,6 +7,7 @@
 
 #include "graphics/graphics_context.h"
 #include "host/diagnostics.h"
+#include "host/resource_paths.h"
 
 namespace {
 

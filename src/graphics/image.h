@@ -35,8 +35,6 @@ class c_Image : public Object {
   Ref<c_Image> source;
 };
 
-// A bare asset name goes under "vindle://data/"; schemes, drive prefixes, "./" and "/" stay.
-String ResolveDataPath(const String& path);
 Ref<c_Image> LoadImageFile(const String& path, int frameCount, int flags);
 Ref<c_Image> LoadImageGrid(const String& path, int frameWidth, int frameHeight, int frameCount,
                            int flags);

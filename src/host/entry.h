@@ -3,7 +3,7 @@
 // The hooks keep the host library free of any particular application.
 #pragma once
 
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 
 struct ApplicationHooks {
   // Gives every application global its initial value.

@@ -2,7 +2,7 @@
 // the current GLFW host, the clock, the sleep and the idle wait.
 #pragma once
 
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 
 struct GLFWwindow;
 struct GLFWgamepadstate;

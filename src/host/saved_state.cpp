@@ -1,8 +1,8 @@
-// Text files and the saved-state file "./.vindlestate". A save writes the whole text to a
-// temporary file beside the state file, flushes it to the disk and renames it over the state
-// file, so the file holds either the previous state or the new one, whole, whatever stops the
-// program or the machine during a save. Temporary files of saves cut off that way are removed
-// by the next save.
+// The saved-state file "./.vindlestate". A save writes the whole text to a temporary file
+// beside the state file, flushes it to the disk and renames it over the state file, so the file
+// holds either the previous state or the new one, whole, whatever stops the program or the
+// machine during a save. Temporary files of saves cut off that way are removed by the next
+// save. A load reads it as any text file.
 //
 // The replacement stands for the file the player has: a symbolic link is followed and the file
 // it leads to is replaced (the link stays), and the new file gets the old one's mode and owner.
@@ -16,7 +16,6 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -26,9 +25,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/diagnostics.h"
 #include "host/qor_game.h"
-#include "host/resource_files.h"
+#include "host/resource_paths.h"
 #include "host/text_codec.h"
 
 namespace {
@@ -36,12 +34,6 @@ namespace {
 const char* const kStateFilePath = "./.vindlestate";
 // Temporary names left by a process that was killed are skipped, up to this many.
 constexpr int kTemporaryNameAttempts = 100;
-
-String DecodeTextFile(const unsigned char* bytes, int length) {
-  DecodedText decoded = DecodeTextBytes(bytes, static_cast<std::size_t>(length));
-  if (!decoded.validUtf8) PrintLine("Invalid UTF-8!");
-  return decoded.text;
-}
 
 // Symbolic links followed through this many steps at most; a longer chain is a loop.
 constexpr int kMaxLinkSteps = 40;
@@ -205,15 +197,6 @@ int QorGame::StoreState(const String& text) {
 
 String QorGame::FetchState() {
   return ReadTextFile(kStateFilePath);
-}
-
-String QorGame::ReadTextFile(const String& path) {
-  int length = 0;
-  unsigned char* bytes = ReadResourceBytes(path, &length);
-  if (!bytes) return String();
-  String text = DecodeTextFile(bytes, length);
-  std::free(bytes);
-  return text;
 }
 
 int SaveAppState(const String& text) {

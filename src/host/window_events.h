@@ -2,7 +2,7 @@
 // sees. Kept apart from the GLFW calls so the translation can run against any host.
 #pragma once
 
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 
 // A key report (GLFW_PRESS, GLFW_REPEAT or GLFW_RELEASE) of the key with the `label` on the
 // player's layout (see HostKeyCode). Auto-repeat counts as a press.

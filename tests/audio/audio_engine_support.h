@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 #include "support/fake_platform.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"

@@ -13,7 +13,7 @@
 
 #include "graphics/graphics_context.h"
 #include "graphics/renderer.h"
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 #include "support/fake_platform.h"
 
 struct GLFWwindow;

@@ -155,22 +155,6 @@ TEST_F(Images, UnreadableFilesGiveNoImage) {
   }
 }
 
-TEST_F(Images, BareNamesGoToTheDataFolder) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"gfx/ship.png", "vindle://data/gfx/ship.png"},
-      {"/abs/x.png", "/abs/x.png"},
-      {"./x.png", "./x.png"},
-      {"c:/x.png", "c:/x.png"},
-      {"vindle://internal/x.png", "vindle://internal/x.png"},
-      {"a/b:/c", "vindle://data/a/b:/c"},
-      {"x.png", "vindle://data/x.png"},
-      {"", "vindle://data/"},
-  };
-  for (auto [path, resolved] : cases) {
-    EXPECT_EQ(ResolveDataPath(path).Narrow(), resolved) << path;
-  }
-}
-
 TEST_F(Images, DefaultFontLoadsOnceAndIsRetriedWhileMissing) {
   UseDefaultFont();
   EXPECT_FALSE(g_graphicsContext->font);

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <thread>
 
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 #include "support/fake_platform.h"
 
 namespace {

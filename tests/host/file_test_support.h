@@ -10,7 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 #include "support/fake_platform.h"
 #include "support/file_contents.h"
 #include "support/temp_folder.h"
+
+// The GLFW host in a temporary working folder, for the tests of its file services.
+class ResourceFiles : public ::testing::Test {
+ protected:
+  TempWorkingFolder folder;
+  IdlePlatform platform;
+  QorGlfwGame host{platform};
+};

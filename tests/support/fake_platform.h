@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 
 class FakePlatform : public HostPlatform {
  public:

@@ -1,5 +1,6 @@
 // The GLFW host: the main loop with fixed-rate updates, suspend on iconify, the GLFW callbacks
-// turned into host events, and the file and decoder services of this platform.
+// turned into host events, and the file and decoder services of this platform (defined in
+// resource_paths.cpp and resource_decoders.cpp).
 // The loop reaches the window system only through HostPlatform, so tests can drive the
 // schedule with their own clock, sleep and event source.
 #pragma once

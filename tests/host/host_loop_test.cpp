@@ -1,7 +1,7 @@
 // The host loop's schedule, driven by a fake clock and scripted window events: sleeping until
 // an update is due, catch-up batches of at most four updates, the idle wait at rate 0 and the
 // suspension while the window is iconified.
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 
 #include <gtest/gtest.h>
 

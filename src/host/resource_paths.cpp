@@ -1,5 +1,6 @@
-// Resource addresses and file reading: the "vindle://" mapping onto folders under the working
-// directory, opening, whole-file reads, and the decoder entries of the GLFW host.
+// Resource addresses and whole-file reads: the "vindle://" mapping onto folders under the
+// working directory, the data-folder rule for bare asset names, opening, and reading a whole
+// file as bytes or as text.
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -10,15 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/resource_files.h"
+#include "host/resource_paths.h"
 
-#include "host/glfw_game.h"
-
-#include "audio/sound_formats.h"
-#include "host/picture_checks.h"
+#include "host/diagnostics.h"
+#include "host/host_loop.h"
 #include "host/text_codec.h"
-
-#include <stb_image.h>
 
 namespace {
 
@@ -27,9 +24,12 @@ struct AddressPrefix {
   const char* folder;
 };
 
+// Where the game's data lives, and where bare asset names are placed.
+constexpr const char* kDataAddress = "vindle://data/";
+
 // Prefixes are case-sensitive.
 constexpr AddressPrefix kAddressPrefixes[] = {
-    {"vindle://data/", "./data/"},
+    {kDataAddress, "./data/"},
     {"vindle://internal/", "./internal/"},
     {"vindle://external/", "./external/"},
 };
@@ -57,12 +57,23 @@ std::optional<OpenMode> ParseOpenMode(const std::string& mode) {
   }
 }
 
-// A picture with some area and neither side above `limit`.
-bool FitsImageLimit(int width, int height, int limit) {
-  return width > 0 && height > 0 && width <= limit && height <= limit;
+// A text file's bytes by their byte-order mark; bytes that are not UTF-8 are reported and kept
+// one per code unit.
+String DecodeTextFile(const unsigned char* bytes, int length) {
+  DecodedText decoded = DecodeTextBytes(bytes, static_cast<std::size_t>(length));
+  if (!decoded.validUtf8) PrintLine("Invalid UTF-8!");
+  return decoded.text;
 }
 
 }  // namespace
+
+String ResolveDataPath(const String& path) {
+  // A ":/" whose slash is the first slash belongs to a scheme or a drive prefix.
+  const int schemeEnd = path.Find(":/");
+  if (schemeEnd >= 0 && path.Find("/") == schemeEnd + 1) return path;
+  if (path.StartsWith("./") || path.StartsWith("/")) return path;
+  return kDataAddress + path;
+}
 
 int OpenRegularFile(const std::string& path, int flags) {
   // Without O_NONBLOCK, opening a named pipe waits for the other end for ever; anything but a
@@ -124,47 +135,11 @@ unsigned char* QorGame::ReadResourceBytes(const String& path, int* length) {
   return buffer;
 }
 
-unsigned char* QorGlfwGame::LoadImagePixels(const String& path, int* width, int* height,
-                                            int* depth) {
-  std::FILE* file = OpenResourceFile(path, "rb");
-  if (!file) return nullptr;
-  // What the decoder would take on trust first, then the header: a picture too large for any
-  // texture is refused before its decoding takes the memory of its whole size.
-  int headerWidth = 0, headerHeight = 0, headerDepth = 0;
-  unsigned char* pixels = nullptr;
-  if (IsSafeToDecode(file) &&
-      stbi_info_from_file(file, &headerWidth, &headerHeight, &headerDepth) &&
-      FitsImageLimit(headerWidth, headerHeight, imageSideLimit)) {
-    // 0 components requested: the file's own channel count, 8 bits each.
-    pixels = stbi_load_from_file(file, width, height, depth, 0);
-  }
-  std::fclose(file);
-  // A decode without area (a GIF of no size does that) is no picture either.
-  if (pixels && !FitsImageLimit(*width, *height, imageSideLimit)) {
-    stbi_image_free(pixels);
-    return nullptr;
-  }
-  return pixels;
-}
-
-// The decoder is chosen by the path's ending, whatever the case of its letters.
-void* QorGlfwGame::LoadSoundSamples(const String& path, int* length, int* channels, int* format,
-                                    int* hertz) {
-  std::FILE* file = OpenResourceFile(path, "rb");
-  if (!file) return nullptr;
-  const String lowered = path.ToLower();
-  DecodedSound sound;
-  if (lowered.EndsWith(".wav")) {
-    sound = ReadWavFile(file);
-  } else if (lowered.EndsWith(".ogg")) {
-    sound = ReadOggFile(file);
-  }
-  std::fclose(file);
-  if (sound.samples) {
-    *length = sound.length;
-    *channels = sound.channels;
-    *format = sound.format;
-    *hertz = sound.hertz;
-  }
-  return sound.samples;
+String QorGame::ReadTextFile(const String& path) {
+  int length = 0;
+  unsigned char* bytes = ReadResourceBytes(path, &length);
+  if (!bytes) return String();
+  String text = DecodeTextFile(bytes, length);
+  std::free(bytes);
+  return text;
 }

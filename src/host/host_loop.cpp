@@ -1,6 +1,6 @@
 // The GLFW host's loop and services. Everything it needs from the window system goes through
 // HostPlatform.
-#include "host/glfw_game.h"
+#include "host/host_loop.h"
 
 #include <cstdint>
 
