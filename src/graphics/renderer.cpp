@@ -52,6 +52,7 @@ int OvalSegments(float length) {
 
 gxtkGraphics::gxtkGraphics() : window(glfwGetCurrentContext()) {
   RefreshSize();
+  OpenFrameStats();
   for (int q = 0; q < kMaxQuads; ++q) {
     const auto first = static_cast<std::uint16_t>(4 * q);
     std::uint16_t* entry = &quadIndices[6 * q];
@@ -123,12 +124,14 @@ int gxtkGraphics::SetBlendMode(int mode) {
 
 int gxtkGraphics::SetScissorRect(int x, int y, int w, int h) {
   Flush();
+  scissorOn = !(x == 0 && y == 0 && w == BackbufferWidth() && h == BackbufferHeight());
+  scissor = {x, y, x + w, y + h};
   if (!window) return 0;
-  if (x == 0 && y == 0 && w == BackbufferWidth() && h == BackbufferHeight()) {
-    glDisable(GL_SCISSOR_TEST);
-  } else {
+  if (scissorOn) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, BackbufferHeight() - y - h, w, h);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
   }
   return 0;
 }
@@ -265,6 +268,7 @@ void gxtkGraphics::Flush() {
   batchCount = 0;
   ++drawCalls;
   lastDrawSize = batchKind == kQuads ? 6 * count : batchKind == kLines ? 2 * count : count;
+  filledPixels += BatchCoverage(count);
   if (!window) return;
   if (batchSurface) {
     glEnable(GL_TEXTURE_2D);

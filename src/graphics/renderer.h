@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <span>
 
 #include "graphics/surface.h"
@@ -67,6 +68,17 @@ class gxtkGraphics : public Object {
   std::int64_t DrawCallCount() const { return drawCalls; }
   // Vertices (indices for quads) of the latest draw call.
   int LastDrawSize() const { return lastDrawSize; }
+  // Pixels the rasteriser was given to fill since construction: the area of every primitive
+  // drawn, clipped to the window and the scissor rectangle, every clear, and the previous frame
+  // drawn back. Overdraw counts as often as it happens.
+  double FilledPixelCount() const { return filledPixels; }
+  // Pixels copied out of the framebuffer to keep a frame.
+  double CopiedPixelCount() const { return copiedPixels; }
+
+  // Where drawing lands: the window, cut down to the scissor rectangle when that is on.
+  struct Area {
+    float left, top, right, bottom;
+  };
 
   // The previous frame survives the buffer swap for frames that paint over it (a translucent
   // backdrop). Such a frame calls ShowPreviousFrame before it draws anything: the last frame is
@@ -102,6 +114,14 @@ class gxtkGraphics : public Object {
   void RefreshSize();
   void SetUpFrameState();
   void StartFromBlackAtNewSize();
+  Area DrawingArea() const;
+  // The pixels the first `count` primitives of the batch cover.
+  double BatchCoverage(int count) const;
+  double ClearedArea() const;
+  // The frame statistics file (PARVOLT_FRAME_STATS), one line per frame.
+  void OpenFrameStats();
+  void StartFrameStats();
+  void WriteFrameStats();
 
   GLFWwindow* window = nullptr;
   int headlessWidth = 0;
@@ -109,6 +129,18 @@ class gxtkGraphics : public Object {
   int blendMode = 0;  // the blend function OpenGL has: 0 premultiplied alpha, 1 additive
   std::int64_t drawCalls = 0;
   int lastDrawSize = 0;
+  bool scissorOn = false;
+  struct {
+    int left, top, right, bottom;
+  } scissor = {};
+  double filledPixels = 0;
+  double copiedPixels = 0;
+  std::FILE* statsFile = nullptr;
+  std::int64_t frames = 0;
+  struct {
+    std::int64_t drawCalls;
+    double filledPixels, copiedPixels;
+  } frameStart = {};
   Ref<gxtkSurface> previousFrame;
   bool previousFrameKept = false;   // the copy holds the frame just before this one
   bool showsPreviousFrame = false;  // this frame called ShowPreviousFrame

@@ -17,6 +17,7 @@ constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
 }  // namespace
 
 int gxtkGraphics::BeginFrame() {
+  StartFrameStats();
   RefreshSize();
   if (window) SetUpFrameState();
   batchCount = 0;
@@ -52,10 +53,13 @@ int gxtkGraphics::EndFrame() {
   Flush();
   // The batch is empty; letting go of its surface keeps no texture alive across frames.
   batchSurface = nullptr;
-  if (!window) return 0;
-  previousFrameKept = false;
-  if (showsPreviousFrame) KeepFinishedFrame();
-  glfwSwapBuffers(window);
+  if (window) {
+    previousFrameKept = false;
+    if (showsPreviousFrame) KeepFinishedFrame();
+    glfwSwapBuffers(window);
+  }
+  ++frames;
+  WriteFrameStats();
   return 0;
 }
 
@@ -69,6 +73,7 @@ void gxtkGraphics::KeepFinishedFrame() {
   glBindTexture(GL_TEXTURE_2D, previousFrame->texture);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
   CheckGlError("glCopyTexSubImage2D");
+  copiedPixels += static_cast<double>(width) * height;
   previousFrameKept = true;
 }
 
@@ -85,10 +90,12 @@ void gxtkGraphics::StartFromBlackAtNewSize() {
   lastFrameWidth = width;
   lastFrameHeight = height;
   previousFrameKept = false;
+  scissorOn = false;
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   CheckGlError("glClear (new frame size)");
+  filledPixels += static_cast<double>(width) * height;
 }
 
 void gxtkGraphics::DrawPreviousFrame() {
@@ -117,11 +124,13 @@ void gxtkGraphics::DrawPreviousFrame() {
   if (scissored) glEnable(GL_SCISSOR_TEST);
   ++drawCalls;
   lastDrawSize = 6;
+  filledPixels += static_cast<double>(width) * height;
 }
 
 int gxtkGraphics::Clear(float r, float g, float b) {
   // Pending primitives are dropped, not drawn.
   batchCount = 0;
+  filledPixels += ClearedArea();
   if (!window) return 0;
   glClearColor(r / 255, g / 255, b / 255, 1);
   glClear(GL_COLOR_BUFFER_BIT);
