@@ -2,16 +2,20 @@
 // hidden 640x480 window): the title screen, play with the blur on and off, and the settings
 // panel, each frame replaying the same draw-command list and ending with the buffer swap.
 // The CPU column is the whole process (the rasteriser's threads included); the counters give
-// the draw calls and the pixels filled and copied per frame, in window areas. Needs a display
+// the draw calls and the pixels filled and copied per frame, in window areas. The renderer
+// keeps the previous frame as the game does on this driver. Needs a display
 // and the generated data folder (build/data); set ALSOFT_DRIVERS=null without a sound card.
 #include <benchmark/benchmark.h>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "graphics/graphics_context.h"
+#include "host/glfw_platform.h"
 #include "support/game_driver.h"
 #include "support/play_session.h"
 
@@ -63,6 +67,8 @@ void BM_GameFrame(benchmark::State& state) {
   glfwMakeContextCurrent(window);
   {
     GameDriver game({.withData = true, .createApp = [] { return new c_MyApp(); }});
+    // The renderer learns about the back buffer as in the game: from this driver.
+    game.platform().backBufferAfterSwap = GlfwPlatform(window).QueryBackBufferAfterSwap();
     ReachScene(game, static_cast<Scene>(state.range(0)));
     const gxtkGraphics& renderer = *g_graphicsDevice;
     const std::int64_t draws = renderer.DrawCallCount();
@@ -90,4 +96,8 @@ BENCHMARK(BM_GameFrame)
     ->Arg(kPanel)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime()
-    ->UseRealTime();
+    ->UseRealTime()
+    // On a busy machine the least of several repetitions is the steadiest figure.
+    ->ComputeStatistics("min", [](const std::vector<double>& v) {
+      return *std::min_element(v.begin(), v.end());
+    });

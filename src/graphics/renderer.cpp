@@ -171,17 +171,20 @@ gxtkGraphics::Vertex* gxtkGraphics::StartPrimitive(int kind, gxtkSurface* surfac
     batchKind = kind;
     batchSurface = surface;
   }
+  if (packedColor >> 24 != 255) batchAtFullAlpha = false;
   Vertex* first = &vertices[batchCount * verticesEach];
   ++batchCount;
   return first;
 }
 
 int gxtkGraphics::PlotPoint(float x, float y) {
+  if (LeavesPixelsAlone()) return 0;
   PutVertex(*StartPrimitive(kPoints, nullptr, kPointCapacity, 1), x, y);
   return 0;
 }
 
 int gxtkGraphics::DrawLine(float x1, float y1, float x2, float y2) {
+  if (LeavesPixelsAlone()) return 0;
   Vertex* v = StartPrimitive(kLines, nullptr, kLineCapacity, 2);
   PutVertex(v[0], x1, y1);
   PutVertex(v[1], x2, y2);
@@ -189,6 +192,7 @@ int gxtkGraphics::DrawLine(float x1, float y1, float x2, float y2) {
 }
 
 int gxtkGraphics::FillRect(float x, float y, float w, float h) {
+  if (LeavesPixelsAlone()) return 0;
   Vertex* v = StartPrimitive(kQuads, nullptr, kQuadCapacity, 4);
   PutVertex(v[0], x, y);
   PutVertex(v[1], x + w, y);
@@ -198,7 +202,7 @@ int gxtkGraphics::FillRect(float x, float y, float w, float h) {
 }
 
 int gxtkGraphics::BlitSurface(gxtkSurface* surface, float x, float y) {
-  if (!surface) return 0;
+  if (!surface || LeavesPixelsAlone()) return 0;
   const float w = static_cast<float>(surface->PixelWidth());
   const float h = static_cast<float>(surface->PixelHeight());
   const float u = w * surface->texScaleU;
@@ -213,7 +217,7 @@ int gxtkGraphics::BlitSurface(gxtkSurface* surface, float x, float y) {
 
 int gxtkGraphics::BlitSurfaceRegion(gxtkSurface* surface, float x, float y, int srcX, int srcY,
                                     int srcW, int srcH) {
-  if (!surface) return 0;
+  if (!surface || LeavesPixelsAlone()) return 0;
   const float w = static_cast<float>(srcW);
   const float h = static_cast<float>(srcH);
   const float uLeft = static_cast<float>(srcX) * surface->texScaleU;
@@ -229,6 +233,7 @@ int gxtkGraphics::BlitSurfaceRegion(gxtkSurface* surface, float x, float y, int 
 }
 
 int gxtkGraphics::FillOval(float x, float y, float w, float h) {
+  if (LeavesPixelsAlone()) return 0;
   Flush();
   batchKind = kPolygon;
   batchSurface = nullptr;
@@ -252,7 +257,7 @@ int gxtkGraphics::FillOval(float x, float y, float w, float h) {
 
 int gxtkGraphics::FillPolygon(std::span<const float> verts) {
   const auto n = static_cast<int>(std::min<std::size_t>(verts.size() / 2, kMaxVertices + 1));
-  if (n < 3 || n > kMaxVertices) return 0;
+  if (n < 3 || n > kMaxVertices || LeavesPixelsAlone()) return 0;
   Flush();
   batchKind = kPolygon;
   batchSurface = nullptr;
@@ -269,11 +274,14 @@ void gxtkGraphics::Flush() {
   ++drawCalls;
   lastDrawSize = batchKind == kQuads ? 6 * count : batchKind == kLines ? 2 * count : count;
   filledPixels += BatchCoverage(count);
+  const bool unblended = DrawsOpaque();
+  batchAtFullAlpha = true;
   if (!window) return;
   if (batchSurface) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, batchSurface->texture);
   }
+  if (unblended) glDisable(GL_BLEND);
   switch (batchKind) {
     case kPoints:
       glDrawArrays(GL_POINTS, 0, count);
@@ -295,4 +303,10 @@ void gxtkGraphics::Flush() {
       break;
   }
   if (batchSurface) glDisable(GL_TEXTURE_2D);
+  if (unblended) glEnable(GL_BLEND);
+}
+
+bool gxtkGraphics::DrawsOpaque() const {
+  return blendMode == 0 && batchAtFullAlpha && batchKind == kQuads && batchSurface &&
+         batchSurface->opaque;
 }

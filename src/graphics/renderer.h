@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <vector>
 
 #include "graphics/surface.h"
+#include "host/glfw_game.h"
 #include "host/object.h"
 #include "host/text.h"
 
@@ -81,15 +83,19 @@ class gxtkGraphics : public Object {
   };
 
   // The previous frame survives the buffer swap for frames that paint over it (a translucent
-  // backdrop). Such a frame calls ShowPreviousFrame before it draws anything: the last frame is
+  // backdrop). Such a frame calls ShowPreviousFrame before it draws anything. Where the back
+  // buffer is kept across the swap it already holds the last frame; elsewhere the last frame is
   // drawn back, opaque, if it was kept, and this frame is kept in turn by EndFrame (copied into
   // a texture before the swap). Frames that cover the window need no copy, which costs a
   // full-window read and draw on a software renderer. The first frame and the first at a new
   // size start from black.
   int ShowPreviousFrame();
-  // The two halves, public so that their cost can be measured on their own.
+  // The two halves of the copy, public so that their cost can be measured on their own.
   void KeepFinishedFrame();
   void DrawPreviousFrame();
+  // What the renderer takes the buffer swap to leave in the back buffer: the driver's word, or
+  // what it found out itself (kUnknown while it is still finding out, copying meanwhile).
+  BackBufferAfterSwap BackBufferVerdict() const { return backBuffer; }
 
   int width = 0;
   int height = 0;
@@ -100,20 +106,45 @@ class gxtkGraphics : public Object {
   bool transformed = false;
   Vertex vertices[kMaxVertices] = {};
   std::uint16_t quadIndices[kMaxQuads * 6] = {};
+  // The batch. A primitive joins it when it has the batch's kind and texture and there is room;
+  // otherwise the batch is drawn first (flushed), as it is before every state change OpenGL
+  // must see in order (blend mode, scissor, pixel reads and writes, the end of the frame).
+  // Colour, alpha and matrix travel with the vertices and never flush.
+  //
+  // What reaches OpenGL is cut where the pixels come out the same, bit for bit:
+  // - A primitive whose packed colour is 0 (alpha 0, and so colour 0, premultiplied) is dropped
+  //   before it joins the batch: its fragments are 0, even where a texture multiplies them, and
+  //   both blend functions then keep the framebuffer as it was (dst·(1 − 0) and dst + 0).
+  // - A batch of textured quads drawn with alpha blending, every quad at alpha 1 (packed alpha
+  //   255) from a surface that is opaque (every texel alpha 255, known at upload), is drawn
+  //   with blending off: each fragment has alpha 1, so src + dst·(1 − 1) is src itself.
+  // - The previous frame is neither copied at the end of a frame nor drawn back at the start of
+  //   the next where the back buffer is kept across the swap (see ShowPreviousFrame): the
+  //   drawing back would put the very same pixels where they already are.
   int batchKind = kNoBatch;
   int batchCount = 0;
   Ref<gxtkSurface> batchSurface;
+  bool batchAtFullAlpha = true;  // every primitive of the batch has packed alpha 255
 
  private:
   void Flush();
   // Flushes when the primitive cannot join the batch; returns where its vertices go.
   Vertex* StartPrimitive(int kind, gxtkSurface* surface, int capacity, int verticesEach);
+  // The batch can be drawn without blending (see the rules above).
+  bool DrawsOpaque() const;
+  // The current colour changes no pixel in either blend function.
+  bool LeavesPixelsAlone() const { return packedColor == 0; }
   void PutVertex(Vertex& vertex, float x, float y) const;
   void PutTexturedVertex(Vertex& vertex, float x, float y, float u, float v) const;
   void RecomputePackedColor();
   void RefreshSize();
   void SetUpFrameState();
   void StartFromBlackAtNewSize();
+  // At the start of a frame: the driver's word on the back buffer, or one step of finding out.
+  void LearnWhatTheSwapKept();
+  // At the end of a frame, before the swap: the copy or the hash the next frame needs.
+  void KeepFrameAcrossTheSwap();
+  std::uint64_t HashBackBuffer();
   Area DrawingArea() const;
   // The pixels the first `count` primitives of the batch cover.
   double BatchCoverage(int count) const;
@@ -146,4 +177,12 @@ class gxtkGraphics : public Object {
   bool showsPreviousFrame = false;  // this frame called ShowPreviousFrame
   int lastFrameWidth = -1;
   int lastFrameHeight = -1;
+  BackBufferAfterSwap backBuffer = BackBufferAfterSwap::kUnknown;
+  BackBufferAfterSwap foundOut = BackBufferAfterSwap::kUnknown;  // settled by the comparison
+  std::uint64_t finishedFrameHash = 0;
+  bool finishedFrameHashed = false;  // the hash is of the frame just before this one
+  std::uint64_t recentFrameHashes[2] = {};
+  int confirmedFrames = 0;
+  int checkedFrames = 0;
+  std::vector<std::uint32_t> band;  // rows read back for the hash
 };

@@ -66,6 +66,8 @@ int gxtkGraphics::WriteSurfacePixels(gxtkSurface* surface, std::span<const int> 
       const auto pixel =
           static_cast<std::uint32_t>(pixels[offset + static_cast<std::size_t>(r) * pitch + k]);
       block[static_cast<std::size_t>(r) * w + k] = PremultipliedPixel(pixel);
+      // A translucent texel anywhere makes the surface need blending from now on.
+      if (pixel >> 24 != 255) surface->opaque = false;
     }
   }
   // Texturing stays disabled; the binding is left in place.

@@ -33,6 +33,10 @@ class gxtkSurface : public Object {
   std::uint32_t texture = 0;
   float texScaleU = 0;
   float texScaleV = 0;
+  // Every texel the picture's texture coordinates reach has alpha 255: a picture with no alpha
+  // channel or with an alpha of 255 everywhere, in a texture of exactly its size. Known at
+  // upload; the renderer draws such a picture at full alpha without blending.
+  bool opaque = false;
 
  private:
   bool CreateTexture();

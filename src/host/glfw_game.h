@@ -8,6 +8,13 @@
 
 class QorGlfwGame;
 
+// What a buffer swap leaves in the back buffer, as far as the driver tells.
+enum class BackBufferAfterSwap {
+  kUnknown,  // the driver does not say
+  kKept,     // the picture presented last is still there to draw over
+  kLost,     // an older picture or undefined content
+};
+
 // What the host loop needs from the window system.
 class HostPlatform {
  public:
@@ -28,6 +35,8 @@ class HostPlatform {
   virtual void InstallCallbacks(QorGlfwGame* game) = 0;
   virtual bool ReadJoystick(int port, float* xs, float* ys, float* zs, bool* buttons) = 0;
   virtual void ShowMouseCursor(bool shown) = 0;
+  // Asked by the renderer at the start of a frame, with the window's context current.
+  virtual BackBufferAfterSwap QueryBackBufferAfterSwap() { return BackBufferAfterSwap::kUnknown; }
 };
 
 class QorGlfwGame : public QorGame {

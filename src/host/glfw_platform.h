@@ -22,6 +22,9 @@ class GlfwPlatform : public HostPlatform {
   void InstallCallbacks(QorGlfwGame* game) override;
   bool ReadJoystick(int port, float* xs, float* ys, float* zs, bool* buttons) override;
   void ShowMouseCursor(bool shown) override;
+  // GLX_OML_swap_method of the window's frame-buffer configuration, else the back buffer's age
+  // after the last swap (GLX_EXT_buffer_age): 1 is kept, 2 or more lost, 0 unknown.
+  BackBufferAfterSwap QueryBackBufferAfterSwap() override;
 
   // glfwTerminate; afterwards the platform reports itself uninitialised and without a window.
   void Terminate();

@@ -172,7 +172,9 @@ class FrameHashes : public testing::Test {
     // GLFW stays initialised until the process ends (see the replay test).
   }
 
-  void StartGame(const std::string& name, int width, int height) {
+  // `driverSays` is what the platform reports about the back buffer after a swap, which decides
+  // whether the renderer copies the previous frame.
+  void StartGame(const std::string& name, int width, int height, BackBufferAfterSwap driverSays) {
     const std::string folder = std::string(PARVOLT_SOURCE_DIR) + "/tests/game/frame_hashes/";
     pixelsFile = folder + name + "-pixels.txt";
     listsFile = folder + name + "-draw-lists.txt";
@@ -186,6 +188,7 @@ class FrameHashes : public testing::Test {
     glfwMakeContextCurrent(window);
     game = std::make_unique<GameDriver>(GameDriverOptions{
         .withData = true, .createApp = [this] { return app = new HashingGame(); }});
+    game->platform().backBufferAfterSwap = driverSays;
     g_randomSeed = 1234;
     app->expectedPictures = ReadHashes(pixelsFile).hashes;
     app->differencePrefix = std::string(PARVOLT_BINARY_DIR) + "/frame-hashes-" + name + "-frame-";
@@ -277,15 +280,29 @@ class FrameHashes : public testing::Test {
 
 }  // namespace
 
-TEST_F(FrameHashes, SessionAt640By480) {
-  StartGame("640x480", 640, 480);
+// The driver says the back buffer is lost after a swap: the previous frame is copied and drawn
+// back under every play frame.
+TEST_F(FrameHashes, SessionAt640By480CopyingThePreviousFrame) {
+  StartGame("640x480", 640, 480, BackBufferAfterSwap::kLost);
   RunSession();
+  EXPECT_GT(g_graphicsDevice->CopiedPixelCount(), 0);
   CompareWithKept();
 }
 
-// Another scale and the normal-detail pictures, with the logical screen shorter than the design.
-TEST_F(FrameHashes, SessionAt600By400) {
-  StartGame("600x400", 600, 400);
+// The driver does not say, as on this machine: the renderer finds out that the back buffer is
+// kept, copying only until then.
+TEST_F(FrameHashes, SessionAt640By480FindingOutWhatTheSwapKeeps) {
+  StartGame("640x480", 640, 480, BackBufferAfterSwap::kUnknown);
   RunSession();
+  EXPECT_EQ(g_graphicsDevice->BackBufferVerdict(), BackBufferAfterSwap::kKept);
+  CompareWithKept();
+}
+
+// Another scale and the normal-detail pictures, with the logical screen shorter than the
+// design; the driver says the back buffer is kept, so nothing is ever copied.
+TEST_F(FrameHashes, SessionAt600By400KeepingTheBackBuffer) {
+  StartGame("600x400", 600, 400, BackBufferAfterSwap::kKept);
+  RunSession();
+  EXPECT_EQ(g_graphicsDevice->CopiedPixelCount(), 0);
   CompareWithKept();
 }

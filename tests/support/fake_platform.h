@@ -41,6 +41,10 @@ class FakePlatform : public HostPlatform {
   int maxPolls = 100000;
   QorGlfwGame* callbacksFor = nullptr;  // the host that installed its callbacks
 
+  // What QueryBackBufferAfterSwap reports: by default the driver says the back buffer is lost,
+  // so a renderer copies the previous frame wherever it needs it.
+  BackBufferAfterSwap backBufferAfterSwap = BackBufferAfterSwap::kLost;
+
   // What ReadJoystick reports for port 0; other ports are absent.
   bool joystickPresent = false;
   float joystickAxes[6] = {};
@@ -101,6 +105,7 @@ class FakePlatform : public HostPlatform {
     return true;
   }
   void ShowMouseCursor(bool shown) override { cursorShown = shown; }
+  BackBufferAfterSwap QueryBackBufferAfterSwap() override { return backBufferAfterSwap; }
 
  private:
   struct Event {
