@@ -177,6 +177,25 @@ gxtkGraphics::Vertex* gxtkGraphics::StartPrimitive(int kind, gxtkSurface* surfac
   return first;
 }
 
+void gxtkGraphics::DropBatchUnder(float left, float top, float right, float bottom,
+                                  gxtkSurface* surface) {
+  if (batchCount == 0 || blendMode != 0 || packedColor >> 24 != 255) return;
+  if (surface && !surface->opaque) return;
+  // Only a rectangle that stays upright on screen; its corners as PutVertex places them.
+  if (transformed && (b != 0 || c != 0)) return;
+  Vertex corners[2];
+  PutVertex(corners[0], left, top);
+  PutVertex(corners[1], right, bottom);
+  const Area area = DrawingArea();
+  const bool covers = std::min(corners[0].x, corners[1].x) <= area.left &&
+                      std::max(corners[0].x, corners[1].x) >= area.right &&
+                      std::min(corners[0].y, corners[1].y) <= area.top &&
+                      std::max(corners[0].y, corners[1].y) >= area.bottom;
+  if (!covers) return;
+  batchCount = 0;
+  batchAtFullAlpha = true;
+}
+
 int gxtkGraphics::PlotPoint(float x, float y) {
   if (LeavesPixelsAlone()) return 0;
   PutVertex(*StartPrimitive(kPoints, nullptr, kPointCapacity, 1), x, y);
@@ -193,6 +212,7 @@ int gxtkGraphics::DrawLine(float x1, float y1, float x2, float y2) {
 
 int gxtkGraphics::FillRect(float x, float y, float w, float h) {
   if (LeavesPixelsAlone()) return 0;
+  DropBatchUnder(x, y, x + w, y + h, nullptr);
   Vertex* v = StartPrimitive(kQuads, nullptr, kQuadCapacity, 4);
   PutVertex(v[0], x, y);
   PutVertex(v[1], x + w, y);
@@ -207,6 +227,7 @@ int gxtkGraphics::BlitSurface(gxtkSurface* surface, float x, float y) {
   const float h = static_cast<float>(surface->PixelHeight());
   const float u = w * surface->texScaleU;
   const float v = h * surface->texScaleV;
+  DropBatchUnder(x, y, x + w, y + h, surface);
   Vertex* corner = StartPrimitive(kQuads, surface, kQuadCapacity, 4);
   PutTexturedVertex(corner[0], x, y, 0, 0);
   PutTexturedVertex(corner[1], x + w, y, u, 0);
@@ -224,6 +245,7 @@ int gxtkGraphics::BlitSurfaceRegion(gxtkSurface* surface, float x, float y, int 
   const float uRight = static_cast<float>(srcX + srcW) * surface->texScaleU;
   const float vTop = static_cast<float>(srcY) * surface->texScaleV;
   const float vBottom = static_cast<float>(srcY + srcH) * surface->texScaleV;
+  DropBatchUnder(x, y, x + w, y + h, surface);
   Vertex* corner = StartPrimitive(kQuads, surface, kQuadCapacity, 4);
   PutTexturedVertex(corner[0], x, y, uLeft, vTop);
   PutTexturedVertex(corner[1], x + w, y, uRight, vTop);

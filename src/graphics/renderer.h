@@ -118,6 +118,11 @@ class gxtkGraphics : public Object {
   // - A batch of textured quads drawn with alpha blending, every quad at alpha 1 (packed alpha
   //   255) from a surface that is opaque (every texel alpha 255, known at upload), is drawn
   //   with blending off: each fragment has alpha 1, so src + dst·(1 − 1) is src itself.
+  // - A quad that will cover the whole drawing area (the window, or the scissor rectangle)
+  //   opaquely drops the pending batch instead of flushing it: at alpha 1 in blend mode 0,
+  //   untextured or from an opaque surface, upright on screen and reaching past every edge of
+  //   the area, its fragments replace every pixel the batch could have touched (src + dst·0),
+  //   so what the batch would have left there never shows.
   // - The previous frame is neither copied at the end of a frame nor drawn back at the start of
   //   the next where the back buffer is kept across the swap (see ShowPreviousFrame): the
   //   drawing back would put the very same pixels where they already are.
@@ -130,6 +135,9 @@ class gxtkGraphics : public Object {
   void Flush();
   // Flushes when the primitive cannot join the batch; returns where its vertices go.
   Vertex* StartPrimitive(int kind, gxtkSurface* surface, int capacity, int verticesEach);
+  // Before a quad of this rectangle (in the current transform) and surface joins: drops the
+  // pending batch where the quad will hide it (see the rules above).
+  void DropBatchUnder(float left, float top, float right, float bottom, gxtkSurface* surface);
   // The batch can be drawn without blending (see the rules above).
   bool DrawsOpaque() const;
   // The current colour changes no pixel in either blend function.
