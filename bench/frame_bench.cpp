@@ -1,6 +1,8 @@
 // The cost of one frame of the real game on the software OpenGL of a virtual X server (a
-// hidden 640x480 window): the title screen, play with the blur on and off, and the settings
-// panel, each frame replaying the same draw-command list and ending with the buffer swap.
+// hidden 640x480 window), each ending with the buffer swap: scenes 0 to 3 replay one list again
+// and again (the title screen at rest, play with the blur on and off, the settings panel);
+// scene 4 is the title screen moving a few units up and back by turns, so that every frame
+// differs from the last (a title at rest repeats its frames, which are then not drawn).
 // The CPU column is the whole process (the rasteriser's threads included); the counters give
 // the draw calls and the pixels filled and copied per frame, in window areas. The renderer
 // keeps the previous frame as the game does on this driver. Needs a display
@@ -21,7 +23,7 @@
 
 namespace {
 
-enum Scene { kTitle, kPlayBlurOn, kPlayBlurOff, kPanel };
+enum Scene { kTitle, kPlayBlurOn, kPlayBlurOff, kPanel, kTitleMoving };
 
 constexpr int kBackKey = 27;
 constexpr int kWidth = 640;
@@ -30,7 +32,7 @@ constexpr int kHeight = 480;
 // A game brought to the scene on a hidden window, with a short drag so that the ship has a
 // trail and shots are in the air.
 void ReachScene(GameDriver& game, Scene scene) {
-  if (scene == kTitle) {
+  if (scene == kTitle || scene == kTitleMoving) {
     game.ReachTitleScreen();
     return;
   }
@@ -71,10 +73,20 @@ void BM_GameFrame(benchmark::State& state) {
     game.platform().backBufferAfterSwap = GlfwPlatform(window).QueryBackBufferAfterSwap();
     ReachScene(game, static_cast<Scene>(state.range(0)));
     const gxtkGraphics& renderer = *g_graphicsDevice;
-    const std::int64_t draws = renderer.DrawCallCount();
+    const std::int64_t draws = renderer.IssuedDrawCount();
     const double filled = renderer.FilledPixelCount();
     const double copied = renderer.CopiedPixelCount();
-    for (auto _ : state) game.Render();
+    const auto scene = static_cast<Scene>(state.range(0));
+    bool slid = false;
+    for (auto _ : state) {
+      if (scene == kTitleMoving) {
+        // The title a few units up and back in place by turns: every frame differs.
+        game.app().titleSlide = slid ? -4 : 0;
+        slid = !slid;
+        game.Update();
+      }
+      game.Render();
+    }
     const double area = kWidth * kHeight;
     state.counters["draws"] = benchmark::Counter(
         static_cast<double>(renderer.DrawCallCount() - draws), benchmark::Counter::kAvgIterations);
@@ -94,6 +106,7 @@ BENCHMARK(BM_GameFrame)
     ->Arg(kPlayBlurOn)
     ->Arg(kPlayBlurOff)
     ->Arg(kPanel)
+    ->Arg(kTitleMoving)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

@@ -34,14 +34,6 @@ std::uint32_t ChannelByte(float value) {
   return static_cast<std::uint32_t>(value);
 }
 
-void SelectBlendFunction(int mode) {
-  if (mode == 1) {
-    glBlendFunc(GL_ONE, GL_ONE);
-  } else {
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  }
-}
-
 int OvalSegments(float length) {
   if (!(length >= kMinOvalSegments)) return kMinOvalSegments;
   if (length > kMaxOvalSegments) return kMaxOvalSegments;
@@ -117,8 +109,8 @@ int gxtkGraphics::SetBlendMode(int mode) {
   // function again keeps the batch growing.
   if (function == blendMode) return 0;
   Flush();
+  // OpenGL gets the function when a batch of it is drawn.
   blendMode = function;
-  if (window) SelectBlendFunction(function);
   return 0;
 }
 
@@ -126,13 +118,12 @@ int gxtkGraphics::SetScissorRect(int x, int y, int w, int h) {
   Flush();
   scissorOn = !(x == 0 && y == 0 && w == BackbufferWidth() && h == BackbufferHeight());
   scissor = {x, y, x + w, y + h};
-  if (!window) return 0;
-  if (scissorOn) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, BackbufferHeight() - y - h, w, h);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
+  // OpenGL's scissor box has its origin at the bottom left; it is set for the batches drawn
+  // under it.
+  glScissorBox[0] = x;
+  glScissorBox[1] = BackbufferHeight() - y - h;
+  glScissorBox[2] = w;
+  glScissorBox[3] = h;
   return 0;
 }
 
@@ -177,23 +168,32 @@ gxtkGraphics::Vertex* gxtkGraphics::StartPrimitive(int kind, gxtkSurface* surfac
   return first;
 }
 
+bool gxtkGraphics::CoversOpaquely(const Vertex& corner, const Vertex& opposite,
+                                  gxtkSurface* surface, const Area& area) const {
+  if (blendMode != 0 || packedColor >> 24 != 255) return false;
+  if (surface && !surface->opaque) return false;
+  if (area.right <= area.left || area.bottom <= area.top) return false;
+  return std::min(corner.x, opposite.x) <= area.left &&
+         std::max(corner.x, opposite.x) >= area.right &&
+         std::min(corner.y, opposite.y) <= area.top &&
+         std::max(corner.y, opposite.y) >= area.bottom;
+}
+
 void gxtkGraphics::DropBatchUnder(float left, float top, float right, float bottom,
                                   gxtkSurface* surface) {
-  if (batchCount == 0 || blendMode != 0 || packedColor >> 24 != 255) return;
-  if (surface && !surface->opaque) return;
   // Only a rectangle that stays upright on screen; its corners as PutVertex places them.
   if (transformed && (b != 0 || c != 0)) return;
   Vertex corners[2];
   PutVertex(corners[0], left, top);
   PutVertex(corners[1], right, bottom);
   const Area area = DrawingArea();
-  const bool covers = std::min(corners[0].x, corners[1].x) <= area.left &&
-                      std::max(corners[0].x, corners[1].x) >= area.right &&
-                      std::min(corners[0].y, corners[1].y) <= area.top &&
-                      std::max(corners[0].y, corners[1].y) >= area.bottom;
-  if (!covers) return;
+  if (!CoversOpaquely(corners[0], corners[1], surface, area)) return;
   batchCount = 0;
   batchAtFullAlpha = true;
+  const bool wholeWindow = area.left <= 0 && area.top <= 0 &&
+                           area.right >= static_cast<float>(width) &&
+                           area.bottom >= static_cast<float>(height);
+  if (window && wholeWindow) DropRecordUnderCover();
 }
 
 int gxtkGraphics::PlotPoint(float x, float y) {
@@ -295,37 +295,15 @@ void gxtkGraphics::Flush() {
   batchCount = 0;
   ++drawCalls;
   lastDrawSize = batchKind == kQuads ? 6 * count : batchKind == kLines ? 2 * count : count;
-  filledPixels += BatchCoverage(count);
   const bool unblended = DrawsOpaque();
   batchAtFullAlpha = true;
-  if (!window) return;
-  if (batchSurface) {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, batchSurface->texture);
+  if (window) {
+    RecordBatch(count, unblended);
+  } else {
+    // Headless: nothing to draw, but counted as drawn.
+    ++issuedDraws;
+    filledPixels += BatchCoverage(count);
   }
-  if (unblended) glDisable(GL_BLEND);
-  switch (batchKind) {
-    case kPoints:
-      glDrawArrays(GL_POINTS, 0, count);
-      CheckGlError("glDrawArrays(GL_POINTS)");
-      break;
-    case kLines:
-      glDrawArrays(GL_LINES, 0, 2 * count);
-      CheckGlError("glDrawArrays(GL_LINES)");
-      break;
-    case kQuads:
-      glDrawElements(GL_TRIANGLES, 6 * count, GL_UNSIGNED_SHORT, quadIndices);
-      CheckGlError("glDrawElements");
-      break;
-    case kPolygon:
-      glDrawArrays(GL_TRIANGLE_FAN, 0, count);
-      CheckGlError("glDrawArrays(GL_TRIANGLE_FAN)");
-      break;
-    default:
-      break;
-  }
-  if (batchSurface) glDisable(GL_TEXTURE_2D);
-  if (unblended) glEnable(GL_BLEND);
 }
 
 bool gxtkGraphics::DrawsOpaque() const {

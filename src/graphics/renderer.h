@@ -66,13 +66,19 @@ class gxtkGraphics : public Object {
 
   bool IsHeadless() const { return window == nullptr; }
   void SetHeadlessSize(int w, int h);
-  // OpenGL draw calls issued since construction (for tests and benchmarks).
+  // Batches sent out since construction (for tests and benchmarks): one OpenGL draw call each,
+  // unless a later quad hides it or its frame repeats the last one (see the rules below).
   std::int64_t DrawCallCount() const { return drawCalls; }
+  // OpenGL draw calls and clears actually made since construction.
+  std::int64_t IssuedDrawCount() const { return issuedDraws; }
+  // Frames that repeated the one before and were not drawn (see the rules below).
+  std::int64_t RepeatedFrameCount() const { return repeatedFrames; }
   // Vertices (indices for quads) of the latest draw call.
   int LastDrawSize() const { return lastDrawSize; }
   // Pixels the rasteriser was given to fill since construction: the area of every primitive
   // drawn, clipped to the window and the scissor rectangle, every clear, and the previous frame
-  // drawn back. Overdraw counts as often as it happens.
+  // drawn back. Overdraw counts as often as it happens. With a window, a frame's drawing
+  // reaches OpenGL (and these counts) at its end, or earlier at a pixel read or write.
   double FilledPixelCount() const { return filledPixels; }
   // Pixels copied out of the framebuffer to keep a frame.
   double CopiedPixelCount() const { return copiedPixels; }
@@ -126,6 +132,16 @@ class gxtkGraphics : public Object {
   // - The previous frame is neither copied at the end of a frame nor drawn back at the start of
   //   the next where the back buffer is kept across the swap (see ShowPreviousFrame): the
   //   drawing back would put the very same pixels where they already are.
+  //
+  // With a window, flushed batches are not drawn at once but recorded for the frame (in order,
+  // with their blend function, scissor rectangle and texture) and drawn at its end, or at a
+  // pixel read or write, which must see them. The record allows two more cuts:
+  // - A quad that covers the whole window opaquely (as above, with no scissor rectangle that
+  //   leaves part of the window out) drops everything recorded so far, for the same reason.
+  // - A frame that repeats the last one is not drawn at all: where the back buffer is kept, the
+  //   last frame covered the window opaquely and was drawn from its record alone, and this
+  //   frame covers the window too and records the very same draws after its cover (the same
+  //   vertices, states and texture contents), the back buffer already holds its pixels.
   int batchKind = kNoBatch;
   int batchCount = 0;
   Ref<gxtkSurface> batchSurface;
@@ -140,6 +156,28 @@ class gxtkGraphics : public Object {
   void DropBatchUnder(float left, float top, float right, float bottom, gxtkSurface* surface);
   // The batch can be drawn without blending (see the rules above).
   bool DrawsOpaque() const;
+  // Whether a quad of these transformed corners, in the current colour and blend mode and of
+  // this surface, writes every pixel of `area` without reading it.
+  bool CoversOpaquely(const Vertex& corner, const Vertex& opposite, gxtkSurface* surface,
+                      const Area& area) const;
+  // The frame record (renderer_record.cpp).
+  void RecordBatch(int count, bool unblended);
+  void RecordClear(float r, float g, float b);
+  // Everything recorded so far is hidden by what comes next and covers the whole window.
+  void DropRecordUnderCover();
+  // Draws what is recorded, in order, then empties the record.
+  void DrawRecord();
+  // The same in the middle of a frame, for what must see the drawing so far.
+  void DrawRecordNow();
+  // Points the client arrays at these vertices.
+  void PointArraysAt(const Vertex* first);
+  // At the end of the frame: whether the frame repeats the last one (see the rules above).
+  bool RepeatsLastFrame() const;
+  // Draws the recorded frame, or nothing if it repeats the last one, and keeps its record.
+  void FinishRecord();
+  // OpenGL state the recorded operations need: the blend function and the scissor rectangle.
+  void ApplyBlendFunction(int function);
+  void ApplyScissor(bool on, const int box[4]);
   // The current colour changes no pixel in either blend function.
   bool LeavesPixelsAlone() const { return packedColor == 0; }
   void PutVertex(Vertex& vertex, float x, float y) const;
@@ -168,18 +206,49 @@ class gxtkGraphics : public Object {
   int blendMode = 0;  // the blend function OpenGL has: 0 premultiplied alpha, 1 additive
   std::int64_t drawCalls = 0;
   int lastDrawSize = 0;
+  std::int64_t issuedDraws = 0;
   bool scissorOn = false;
   struct {
     int left, top, right, bottom;
   } scissor = {};
+  int glScissorBox[4] = {};  // glScissor's arguments for the current rectangle
+
+  // One operation of the frame record.
+  struct RecordedOp {
+    enum Type { kDraw, kClear } type = kDraw;
+    int kind = kNoBatch;  // batch kind of a draw
+    int count = 0;        // primitives of a draw
+    int firstVertex = 0;  // where its vertices start in recordedVertices
+    int blendFunction = 0;
+    bool unblended = false;
+    bool scissored = false;
+    int scissorBox[4] = {};
+    std::uint64_t texture = 0;  // the surface's content serial, 0 untextured
+    float clearColour[3] = {};
+    double coverage = 0;  // pixels it fills
+    bool operator==(const RecordedOp&) const = default;
+  };
+  std::vector<RecordedOp> recordedOps;
+  std::vector<Ref<gxtkSurface>> recordedSurfaces;  // keeps each draw's texture until drawn
+  std::vector<Vertex> recordedVertices;
+  std::vector<RecordedOp> lastOps;  // the last frame's record, from its cover on
+  std::vector<Vertex> lastVertices;
+  bool frameDescribed = false;      // the record holds every draw since a window cover
+  bool drawnThisFrame = false;      // something of this frame reached OpenGL before its end
+  bool lastFrameDescribed = false;  // the back buffer holds what lastOps draw
+  int appliedBlendFunction = 0;
+  bool appliedScissored = false;
+  int appliedScissorBox[4] = {};
   double filledPixels = 0;
   double copiedPixels = 0;
   std::FILE* statsFile = nullptr;
   std::int64_t frames = 0;
   struct {
-    std::int64_t drawCalls;
+    std::int64_t issuedDraws;
     double filledPixels, copiedPixels;
   } frameStart = {};
+  bool frameRepeated = false;  // the last frame repeated the one before and was not drawn
+  std::int64_t repeatedFrames = 0;
   Ref<gxtkSurface> previousFrame;
   bool previousFrameKept = false;   // the copy holds the frame just before this one
   bool showsPreviousFrame = false;  // this frame called ShowPreviousFrame

@@ -11,12 +11,16 @@
 
 int gxtkGraphics::BeginFrame() {
   StartFrameStats();
+  // What an unfinished frame recorded is drawn as it would have been.
+  DrawRecord();
   RefreshSize();
   if (window) SetUpFrameState();
   batchCount = 0;
   batchAtFullAlpha = true;
   blendMode = 0;
   showsPreviousFrame = false;
+  drawnThisFrame = false;
+  frameDescribed = false;
   if (window) LearnWhatTheSwapKept();
   StartFromBlackAtNewSize();
   // The delegate reads 1 as the request to render normally.
@@ -34,14 +38,22 @@ void gxtkGraphics::SetUpFrameState() {
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
-  glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
-  glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].u);
-  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &vertices[0].color);
+  PointArraysAt(vertices);
   // Colours are premultiplied by alpha.
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  appliedBlendFunction = 0;
+  // Each recorded draw sets the scissor it was made under.
+  glDisable(GL_SCISSOR_TEST);
+  appliedScissored = false;
   glDisable(GL_TEXTURE_2D);
   CheckGlError("the frame set-up (glViewport, glOrtho, client arrays, glBlendFunc)");
+}
+
+void gxtkGraphics::PointArraysAt(const Vertex* first) {
+  glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &first->x);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &first->u);
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first->color);
 }
 
 int gxtkGraphics::EndFrame() {
@@ -49,6 +61,7 @@ int gxtkGraphics::EndFrame() {
   // The batch is empty; letting go of its surface keeps no texture alive across frames.
   batchSurface = nullptr;
   if (window) {
+    FinishRecord();
     KeepFrameAcrossTheSwap();
     glfwSwapBuffers(window);
   }
@@ -61,11 +74,12 @@ int gxtkGraphics::Clear(float r, float g, float b) {
   // Pending primitives are dropped, not drawn.
   batchCount = 0;
   batchAtFullAlpha = true;
-  filledPixels += ClearedArea();
-  if (!window) return 0;
-  glClearColor(r / 255, g / 255, b / 255, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  CheckGlError("glClear");
+  if (window) {
+    RecordClear(r, g, b);
+  } else {
+    ++issuedDraws;
+    filledPixels += ClearedArea();
+  }
   return 0;
 }
 
@@ -73,6 +87,7 @@ int gxtkGraphics::ReadScreenPixels(std::span<int> pixels, int x, int y, int w, i
                                    int pitch) {
   Flush();
   if (!window || !PixelBlockFits(pixels.size(), w, h, offset, pitch)) return 0;
+  DrawRecordNow();
   std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * h);
   glReadPixels(x, height - y - h, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
   CheckGlError("glReadPixels");

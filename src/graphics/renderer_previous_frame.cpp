@@ -105,6 +105,7 @@ void gxtkGraphics::KeepFinishedFrame() {
   glBindTexture(GL_TEXTURE_2D, previousFrame->texture);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
   CheckGlError("glCopyTexSubImage2D");
+  previousFrame->ContentChanged();
   copiedPixels += static_cast<double>(width) * height;
   previousFrameKept = true;
 }
@@ -114,20 +115,21 @@ void gxtkGraphics::StartFromBlackAtNewSize() {
   lastFrameWidth = width;
   lastFrameHeight = height;
   previousFrameKept = false;
-  scissorOn = false;
-  glDisable(GL_SCISSOR_TEST);
+  ApplyScissor(false, nullptr);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   CheckGlError("glClear (new frame size)");
   filledPixels += static_cast<double>(width) * height;
+  drawnThisFrame = true;
+  lastFrameDescribed = false;
 }
 
 void gxtkGraphics::DrawPreviousFrame() {
   if (!window) return;
   if (!previousFrame || previousFrame->width != width || previousFrame->height != height) return;
   Flush();
-  const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
-  glDisable(GL_SCISSOR_TEST);
+  DrawRecordNow();
+  ApplyScissor(false, nullptr);
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
   const float u = w * previousFrame->texScaleU;
@@ -145,8 +147,10 @@ void gxtkGraphics::DrawPreviousFrame() {
   CheckGlError("glDrawElements (previous frame)");
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
-  if (scissored) glEnable(GL_SCISSOR_TEST);
   ++drawCalls;
+  ++issuedDraws;
   lastDrawSize = 6;
   filledPixels += static_cast<double>(width) * height;
+  drawnThisFrame = true;
+  frameDescribed = false;
 }

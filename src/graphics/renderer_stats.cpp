@@ -173,16 +173,17 @@ void gxtkGraphics::OpenFrameStats() {
 }
 
 void gxtkGraphics::StartFrameStats() {
-  frameStart = {drawCalls, filledPixels, copiedPixels};
+  frameStart = {issuedDraws, filledPixels, copiedPixels};
 }
 
 void gxtkGraphics::WriteFrameStats() {
   if (!statsFile) return;
   const double now =
       std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-  // frame, wall-clock seconds after the swap, draw calls, pixels filled, pixels copied, size
-  std::fprintf(statsFile, "%lld %.6f %lld %.0f %.0f %d %d\n", static_cast<long long>(frames), now,
-               static_cast<long long>(drawCalls - frameStart.drawCalls),
+  // frame, wall-clock seconds after the swap, OpenGL draw calls and clears, pixels filled,
+  // pixels copied, size, 1 if the frame repeated the last one and was not drawn
+  std::fprintf(statsFile, "%lld %.6f %lld %.0f %.0f %d %d %d\n", static_cast<long long>(frames),
+               now, static_cast<long long>(issuedDraws - frameStart.issuedDraws),
                filledPixels - frameStart.filledPixels, copiedPixels - frameStart.copiedPixels,
-               width, height);
+               width, height, frameRepeated ? 1 : 0);
 }

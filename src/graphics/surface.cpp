@@ -130,5 +130,6 @@ bool gxtkSurface::CreateTexture() {
   texScaleV = 1.0f / static_cast<float>(textureHeight);
   // In a larger power-of-two texture the texels beyond the picture are undefined.
   opaque = everyAlphaFull && textureWidth == width && textureHeight == height;
+  ContentChanged();
   return true;
 }

@@ -37,7 +37,14 @@ class gxtkSurface : public Object {
   // channel or with an alpha of 255 everywhere, in a texture of exactly its size. Known at
   // upload; the renderer draws such a picture at full alpha without blending.
   bool opaque = false;
+  // Tells one texture content from every other the process ever had: new for each upload and
+  // renewed by every change of the texels, so a draw that names the same serial in two frames
+  // samples the same texels.
+  std::uint64_t contentSerial = 0;
+  void ContentChanged() { contentSerial = ++lastContentSerial; }
 
  private:
   bool CreateTexture();
+
+  static inline std::uint64_t lastContentSerial = 0;
 };

@@ -80,25 +80,18 @@ void WritePng(const std::string& path, const std::vector<int>& pixels, int width
   stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3);
 }
 
-// The game, hashing each frame it renders and the list that frame replayed. The first picture
-// that differs from the kept series is written out, to look at.
+// The game, hashing each frame it renders and the list that frame replayed. A frame's picture
+// is read once the frame is over: as the buffer swap left it in the back buffer (this driver
+// keeps it), at the start of the next frame before anything is drawn, and after the last
+// frame by HashLastPicture. Reading it through the renderer inside the frame would make the
+// renderer draw it then, which is not what it does in the game. The first picture that
+// differs from the kept series is written out, to look at.
 class HashingGame : public c_MyApp {
  public:
   int HandleRender() override {
+    if (framesRendered > 0) HashPicture();
     c_MyApp::HandleRender();
-    const int width = GraphicsWidth();
-    const int height = GraphicsHeight();
-    pixels.assign(static_cast<std::size_t>(width) * height, 0);
-    g_graphicsDevice->ReadScreenPixels(pixels, 0, 0, width, height, 0, width);
-    Hash picture;
-    picture.Add(pixels.data(), pixels.size() * sizeof(int));
-    const std::size_t frame = pictureHashes.size();
-    pictureHashes.push_back(Hex(picture.value));
-    if (!wroteDifference && frame < expectedPictures.size() &&
-        expectedPictures[frame] != pictureHashes.back()) {
-      WritePng(differencePrefix + std::to_string(frame) + ".png", pixels, width, height);
-      wroteDifference = true;
-    }
+    ++framesRendered;
     // The backdrop the list starts with, its length and its commands.
     Hash list;
     const float backdrop[4] = {clearRed, clearGreen, clearBlue, clearAlpha};
@@ -109,12 +102,41 @@ class HashingGame : public c_MyApp {
     return 0;
   }
 
+  void HashLastPicture() {
+    if (framesRendered > static_cast<int>(pictureHashes.size())) HashPicture();
+  }
+
   std::vector<int> pixels;
   std::vector<std::string> pictureHashes;
   std::vector<std::string> listHashes;
   std::vector<std::string> expectedPictures;
   std::string differencePrefix;
   bool wroteDifference = false;
+
+ private:
+  // The back buffer as 0xAARRGGBB values, top row first.
+  void HashPicture() {
+    const int width = g_graphicsDevice->BackbufferWidth();
+    const int height = g_graphicsDevice->BackbufferHeight();
+    std::vector<int> rows(static_cast<std::size_t>(width) * height);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+    pixels.resize(rows.size());
+    for (int y = 0; y < height; ++y) {
+      std::copy_n(&rows[static_cast<std::size_t>(height - 1 - y) * width], width,
+                  &pixels[static_cast<std::size_t>(y) * width]);
+    }
+    Hash picture;
+    picture.Add(pixels.data(), pixels.size() * sizeof(int));
+    const std::size_t frame = pictureHashes.size();
+    pictureHashes.push_back(Hex(picture.value));
+    if (!wroteDifference && frame < expectedPictures.size() &&
+        expectedPictures[frame] != pictureHashes.back()) {
+      WritePng(differencePrefix + std::to_string(frame) + ".png", pixels, width, height);
+      wroteDifference = true;
+    }
+  }
+
+  int framesRendered = 0;
 };
 
 std::string RendererName() {
@@ -246,6 +268,7 @@ class FrameHashes : public testing::Test {
     ASSERT_GT(sparksSeen, 0) << "no explosions";
     game->RunUpdates(120);  // the overlay, the tables and the title again
     ASSERT_EQ(app->gameState, kTitleState);
+    app->HashLastPicture();
   }
 
   void CompareWithKept() {
@@ -286,6 +309,7 @@ TEST_F(FrameHashes, SessionAt640By480CopyingThePreviousFrame) {
   StartGame("640x480", 640, 480, BackBufferAfterSwap::kLost);
   RunSession();
   EXPECT_GT(g_graphicsDevice->CopiedPixelCount(), 0);
+  EXPECT_EQ(g_graphicsDevice->RepeatedFrameCount(), 0);
   CompareWithKept();
 }
 
@@ -295,6 +319,8 @@ TEST_F(FrameHashes, SessionAt640By480FindingOutWhatTheSwapKeeps) {
   StartGame("640x480", 640, 480, BackBufferAfterSwap::kUnknown);
   RunSession();
   EXPECT_EQ(g_graphicsDevice->BackBufferVerdict(), BackBufferAfterSwap::kKept);
+  // The title at rest repeats its frames, which are then not drawn.
+  EXPECT_GT(g_graphicsDevice->RepeatedFrameCount(), 20);
   CompareWithKept();
 }
 
@@ -304,5 +330,6 @@ TEST_F(FrameHashes, SessionAt600By400KeepingTheBackBuffer) {
   StartGame("600x400", 600, 400, BackBufferAfterSwap::kKept);
   RunSession();
   EXPECT_EQ(g_graphicsDevice->CopiedPixelCount(), 0);
+  EXPECT_GT(g_graphicsDevice->RepeatedFrameCount(), 20);
   CompareWithKept();
 }

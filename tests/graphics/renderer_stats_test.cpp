@@ -55,6 +55,7 @@ TEST_F(FillCount, AgreesWithThePixelsTheRasteriserLights) {
     SCOPED_TRACE(c.name);
     StartFrame();
     ClearRender(0, 0, 0);
+    Pixel(0, 0);  // a read draws what the frame holds so far, and counts it
     const double before = renderer->FilledPixelCount();
     c.draw();
     const std::vector<std::uint32_t> picture = Block(0, 0, windowWidth, windowHeight);
@@ -67,12 +68,14 @@ TEST_F(FillCount, ClearsCountTheWindowOrTheScissorRectangle) {
   StartFrame();
   double before = renderer->FilledPixelCount();
   ClearRender(10, 20, 30);
+  FinishFrame();  // the frame's drawing is counted as it reaches OpenGL
   EXPECT_EQ(renderer->FilledPixelCount() - before, windowWidth * windowHeight);
+  StartFrame();
   SetRenderScissor(100, 100, 50, 50);  // 28 x 28 of it inside the window
   before = renderer->FilledPixelCount();
   ClearRender(10, 20, 30);
-  EXPECT_EQ(renderer->FilledPixelCount() - before, 28 * 28);
   FinishFrame();
+  EXPECT_EQ(renderer->FilledPixelCount() - before, 28 * 28);
 }
 
 using FrameStats = HeadlessTest;
