@@ -45,6 +45,10 @@ int OvalSegments(float length) {
 gxtkGraphics::gxtkGraphics() : window(glfwGetCurrentContext()) {
   RefreshSize();
   OpenFrameStats();
+  recording = this;
+  gxtkSurface::beforeTextureDeleted = [] {
+    if (recording) recording->DrawRecordNow();
+  };
   for (int q = 0; q < kMaxQuads; ++q) {
     const auto first = static_cast<std::uint16_t>(4 * q);
     std::uint16_t* entry = &quadIndices[6 * q];
@@ -55,6 +59,11 @@ gxtkGraphics::gxtkGraphics() : window(glfwGetCurrentContext()) {
     entry[4] = first + 2;
     entry[5] = first + 3;
   }
+}
+
+gxtkGraphics::~gxtkGraphics() {
+  if (recording == this) recording = nullptr;
+  if (statsFile) std::fclose(statsFile);
 }
 
 int gxtkGraphics::BackbufferWidth() {

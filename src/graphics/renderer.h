@@ -36,6 +36,7 @@ class gxtkGraphics : public Object {
   // it keeps its state and batch but makes no OpenGL calls, its size is whatever
   // SetHeadlessSize last gave, and loaded surfaces keep their sizes without a texture.
   gxtkGraphics();
+  ~gxtkGraphics() override;
 
   virtual int BackbufferWidth();
   virtual int BackbufferHeight();
@@ -228,6 +229,8 @@ class gxtkGraphics : public Object {
     double coverage = 0;  // pixels it fills
     bool operator==(const RecordedOp&) const = default;
   };
+  // The renderer whose record a surface deletion must see drawn first (the latest made).
+  static inline gxtkGraphics* recording = nullptr;
   std::vector<RecordedOp> recordedOps;
   std::vector<Ref<gxtkSurface>> recordedSurfaces;  // keeps each draw's texture until drawn
   std::vector<Vertex> recordedVertices;

@@ -56,7 +56,7 @@ void gxtkGraphics::RecordBatch(int count, bool unblended) {
                           vertices + VerticesOf(batchKind, count));
   recordedOps.push_back(op);
   recordedSurfaces.push_back(batchSurface);
-  if (recordedVertices.size() > kMaxRecordedVertices) DrawRecord();
+  if (recordedVertices.size() > kMaxRecordedVertices) DrawRecordNow();
 }
 
 void gxtkGraphics::RecordClear(float r, float g, float b) {

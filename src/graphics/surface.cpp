@@ -72,7 +72,10 @@ gxtkSurface::~gxtkSurface() {
 int gxtkSurface::Discard() {
   if (texture != 0) {
     // Once the context is gone its textures went with it.
-    if (glfwGetCurrentContext()) glDeleteTextures(1, &texture);
+    if (glfwGetCurrentContext()) {
+      if (beforeTextureDeleted) beforeTextureDeleted();
+      glDeleteTextures(1, &texture);
+    }
     texture = 0;
   }
   if (pixels) {

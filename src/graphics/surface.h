@@ -25,6 +25,9 @@ class gxtkSurface : public Object {
   // glTexImage2D, or a stand-in for an OpenGL that refuses some sizes (tests set one; the
   // refusal is read back through glGetError as with a real driver).
   static TextureStorageFunction allocateStorage;
+  // Runs before a texture is deleted: the renderer draws what it has recorded, which may
+  // sample it.
+  static inline void (*beforeTextureDeleted)() = nullptr;
 
   unsigned char* pixels = nullptr;  // from malloc; null after UploadTexture
   int width = 0;

@@ -180,4 +180,15 @@ TEST_F(FrameRecord, AFrameWhosePixelsCouldDifferIsDrawnAgain) {
   EXPECT_EQ(Picture()[64 * windowWidth + 64], kBlue);
 }
 
+TEST_F(FrameRecord, APictureDiscardedAfterItWasDrawnShowsInThatFrame) {
+  Ref<gxtkSurface> surface = Surface("blue.png", 3, {0, 0, 255});
+  StartFrame();
+  ClearRender(0, 0, 0);
+  renderer->BlitSurface(surface.Get(), 8, 8);
+  RenderLine(0, 100.5f, 10, 100.5f);  // the blit goes into the record
+  surface->Discard();
+  FinishFrame();
+  EXPECT_EQ(Picture()[10 * windowWidth + 10], kBlue);
+}
+
 }  // namespace
