@@ -210,8 +210,8 @@ class FrameHashes : public testing::Test {
     glfwMakeContextCurrent(window);
     game = std::make_unique<GameDriver>(GameDriverOptions{
         .withData = true, .createApp = [this] { return app = new HashingGame(); }});
+    // The driver's global initialisation has seeded the random numbers with 1234.
     game->platform().backBufferAfterSwap = driverSays;
-    g_randomSeed = 1234;
     app->expectedPictures = ReadHashes(pixelsFile).hashes;
     app->differencePrefix = std::string(PARVOLT_BINARY_DIR) + "/frame-hashes-" + name + "-frame-";
   }
