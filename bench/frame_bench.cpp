@@ -88,8 +88,9 @@ void BM_GameFrame(benchmark::State& state) {
       game.Render();
     }
     const double area = kWidth * kHeight;
-    state.counters["draws"] = benchmark::Counter(
-        static_cast<double>(renderer.IssuedDrawCount() - draws), benchmark::Counter::kAvgIterations);
+    state.counters["draws"] =
+        benchmark::Counter(static_cast<double>(renderer.IssuedDrawCount() - draws),
+                           benchmark::Counter::kAvgIterations);
     state.counters["filled"] = benchmark::Counter((renderer.FilledPixelCount() - filled) / area,
                                                   benchmark::Counter::kAvgIterations);
     state.counters["copied"] = benchmark::Counter((renderer.CopiedPixelCount() - copied) / area,
