@@ -34,14 +34,6 @@ std::uint32_t ChannelByte(float value) {
   return static_cast<std::uint32_t>(value);
 }
 
-void SelectBlendFunction(int mode) {
-  if (mode == 1) {
-    glBlendFunc(GL_ONE, GL_ONE);
-  } else {
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  }
-}
-
 int OvalSegments(float length) {
   if (!(length >= kMinOvalSegments)) return kMinOvalSegments;
   if (length > kMaxOvalSegments) return kMaxOvalSegments;
@@ -52,6 +44,11 @@ int OvalSegments(float length) {
 
 gxtkGraphics::gxtkGraphics() : window(glfwGetCurrentContext()) {
   RefreshSize();
+  OpenFrameStats();
+  recording = this;
+  gxtkSurface::beforeTextureDeleted = [] {
+    if (recording) recording->DrawRecordNow();
+  };
   for (int q = 0; q < kMaxQuads; ++q) {
     const auto first = static_cast<std::uint16_t>(4 * q);
     std::uint16_t* entry = &quadIndices[6 * q];
@@ -62,6 +59,11 @@ gxtkGraphics::gxtkGraphics() : window(glfwGetCurrentContext()) {
     entry[4] = first + 2;
     entry[5] = first + 3;
   }
+}
+
+gxtkGraphics::~gxtkGraphics() {
+  if (recording == this) recording = nullptr;
+  if (statsFile) std::fclose(statsFile);
 }
 
 int gxtkGraphics::BackbufferWidth() {
@@ -116,20 +118,21 @@ int gxtkGraphics::SetBlendMode(int mode) {
   // function again keeps the batch growing.
   if (function == blendMode) return 0;
   Flush();
+  // OpenGL gets the function when a batch of it is drawn.
   blendMode = function;
-  if (window) SelectBlendFunction(function);
   return 0;
 }
 
 int gxtkGraphics::SetScissorRect(int x, int y, int w, int h) {
   Flush();
-  if (!window) return 0;
-  if (x == 0 && y == 0 && w == BackbufferWidth() && h == BackbufferHeight()) {
-    glDisable(GL_SCISSOR_TEST);
-  } else {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, BackbufferHeight() - y - h, w, h);
-  }
+  scissorOn = !(x == 0 && y == 0 && w == BackbufferWidth() && h == BackbufferHeight());
+  scissor = {x, y, x + w, y + h};
+  // OpenGL's scissor box has its origin at the bottom left; it is set for the batches drawn
+  // under it.
+  glScissorBox[0] = x;
+  glScissorBox[1] = BackbufferHeight() - y - h;
+  glScissorBox[2] = w;
+  glScissorBox[3] = h;
   return 0;
 }
 
@@ -168,17 +171,48 @@ gxtkGraphics::Vertex* gxtkGraphics::StartPrimitive(int kind, gxtkSurface* surfac
     batchKind = kind;
     batchSurface = surface;
   }
+  if (packedColor >> 24 != 255) batchAtFullAlpha = false;
   Vertex* first = &vertices[batchCount * verticesEach];
   ++batchCount;
   return first;
 }
 
+bool gxtkGraphics::CoversOpaquely(const Vertex& corner, const Vertex& opposite,
+                                  gxtkSurface* surface, const Area& area) const {
+  if (blendMode != 0 || packedColor >> 24 != 255) return false;
+  if (surface && !surface->opaque) return false;
+  if (area.right <= area.left || area.bottom <= area.top) return false;
+  return std::min(corner.x, opposite.x) <= area.left &&
+         std::max(corner.x, opposite.x) >= area.right &&
+         std::min(corner.y, opposite.y) <= area.top &&
+         std::max(corner.y, opposite.y) >= area.bottom;
+}
+
+void gxtkGraphics::DropBatchUnder(float left, float top, float right, float bottom,
+                                  gxtkSurface* surface) {
+  // Only a rectangle that stays upright on screen; its corners as PutVertex places them.
+  if (transformed && (b != 0 || c != 0)) return;
+  Vertex corners[2];
+  PutVertex(corners[0], left, top);
+  PutVertex(corners[1], right, bottom);
+  const Area area = DrawingArea();
+  if (!CoversOpaquely(corners[0], corners[1], surface, area)) return;
+  batchCount = 0;
+  batchAtFullAlpha = true;
+  const bool wholeWindow = area.left <= 0 && area.top <= 0 &&
+                           area.right >= static_cast<float>(width) &&
+                           area.bottom >= static_cast<float>(height);
+  if (window && wholeWindow) DropRecordUnderCover();
+}
+
 int gxtkGraphics::PlotPoint(float x, float y) {
+  if (LeavesPixelsAlone()) return 0;
   PutVertex(*StartPrimitive(kPoints, nullptr, kPointCapacity, 1), x, y);
   return 0;
 }
 
 int gxtkGraphics::DrawLine(float x1, float y1, float x2, float y2) {
+  if (LeavesPixelsAlone()) return 0;
   Vertex* v = StartPrimitive(kLines, nullptr, kLineCapacity, 2);
   PutVertex(v[0], x1, y1);
   PutVertex(v[1], x2, y2);
@@ -186,6 +220,8 @@ int gxtkGraphics::DrawLine(float x1, float y1, float x2, float y2) {
 }
 
 int gxtkGraphics::FillRect(float x, float y, float w, float h) {
+  if (LeavesPixelsAlone()) return 0;
+  DropBatchUnder(x, y, x + w, y + h, nullptr);
   Vertex* v = StartPrimitive(kQuads, nullptr, kQuadCapacity, 4);
   PutVertex(v[0], x, y);
   PutVertex(v[1], x + w, y);
@@ -195,11 +231,12 @@ int gxtkGraphics::FillRect(float x, float y, float w, float h) {
 }
 
 int gxtkGraphics::BlitSurface(gxtkSurface* surface, float x, float y) {
-  if (!surface) return 0;
+  if (!surface || LeavesPixelsAlone()) return 0;
   const float w = static_cast<float>(surface->PixelWidth());
   const float h = static_cast<float>(surface->PixelHeight());
   const float u = w * surface->texScaleU;
   const float v = h * surface->texScaleV;
+  DropBatchUnder(x, y, x + w, y + h, surface);
   Vertex* corner = StartPrimitive(kQuads, surface, kQuadCapacity, 4);
   PutTexturedVertex(corner[0], x, y, 0, 0);
   PutTexturedVertex(corner[1], x + w, y, u, 0);
@@ -210,13 +247,14 @@ int gxtkGraphics::BlitSurface(gxtkSurface* surface, float x, float y) {
 
 int gxtkGraphics::BlitSurfaceRegion(gxtkSurface* surface, float x, float y, int srcX, int srcY,
                                     int srcW, int srcH) {
-  if (!surface) return 0;
+  if (!surface || LeavesPixelsAlone()) return 0;
   const float w = static_cast<float>(srcW);
   const float h = static_cast<float>(srcH);
   const float uLeft = static_cast<float>(srcX) * surface->texScaleU;
   const float uRight = static_cast<float>(srcX + srcW) * surface->texScaleU;
   const float vTop = static_cast<float>(srcY) * surface->texScaleV;
   const float vBottom = static_cast<float>(srcY + srcH) * surface->texScaleV;
+  DropBatchUnder(x, y, x + w, y + h, surface);
   Vertex* corner = StartPrimitive(kQuads, surface, kQuadCapacity, 4);
   PutTexturedVertex(corner[0], x, y, uLeft, vTop);
   PutTexturedVertex(corner[1], x + w, y, uRight, vTop);
@@ -226,6 +264,7 @@ int gxtkGraphics::BlitSurfaceRegion(gxtkSurface* surface, float x, float y, int 
 }
 
 int gxtkGraphics::FillOval(float x, float y, float w, float h) {
+  if (LeavesPixelsAlone()) return 0;
   Flush();
   batchKind = kPolygon;
   batchSurface = nullptr;
@@ -249,7 +288,7 @@ int gxtkGraphics::FillOval(float x, float y, float w, float h) {
 
 int gxtkGraphics::FillPolygon(std::span<const float> verts) {
   const auto n = static_cast<int>(std::min<std::size_t>(verts.size() / 2, kMaxVertices + 1));
-  if (n < 3 || n > kMaxVertices) return 0;
+  if (n < 3 || n > kMaxVertices || LeavesPixelsAlone()) return 0;
   Flush();
   batchKind = kPolygon;
   batchSurface = nullptr;
@@ -265,30 +304,18 @@ void gxtkGraphics::Flush() {
   batchCount = 0;
   ++drawCalls;
   lastDrawSize = batchKind == kQuads ? 6 * count : batchKind == kLines ? 2 * count : count;
-  if (!window) return;
-  if (batchSurface) {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, batchSurface->texture);
+  const bool unblended = DrawsOpaque();
+  batchAtFullAlpha = true;
+  if (window) {
+    RecordBatch(count, unblended);
+  } else {
+    // Headless: nothing to draw, but counted as drawn.
+    ++issuedDraws;
+    filledPixels += BatchCoverage(count);
   }
-  switch (batchKind) {
-    case kPoints:
-      glDrawArrays(GL_POINTS, 0, count);
-      CheckGlError("glDrawArrays(GL_POINTS)");
-      break;
-    case kLines:
-      glDrawArrays(GL_LINES, 0, 2 * count);
-      CheckGlError("glDrawArrays(GL_LINES)");
-      break;
-    case kQuads:
-      glDrawElements(GL_TRIANGLES, 6 * count, GL_UNSIGNED_SHORT, quadIndices);
-      CheckGlError("glDrawElements");
-      break;
-    case kPolygon:
-      glDrawArrays(GL_TRIANGLE_FAN, 0, count);
-      CheckGlError("glDrawArrays(GL_TRIANGLE_FAN)");
-      break;
-    default:
-      break;
-  }
-  if (batchSurface) glDisable(GL_TEXTURE_2D);
+}
+
+bool gxtkGraphics::DrawsOpaque() const {
+  return blendMode == 0 && batchAtFullAlpha && batchKind == kQuads && batchSurface &&
+         batchSurface->opaque;
 }

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <span>
+#include <vector>
 
 #include "graphics/surface.h"
+#include "host/host_loop.h"
 #include "host/object.h"
 #include "host/text.h"
 
@@ -33,6 +36,7 @@ class gxtkGraphics : public Object {
   // it keeps its state and batch but makes no OpenGL calls, its size is whatever
   // SetHeadlessSize last gave, and loaded surfaces keep their sizes without a texture.
   gxtkGraphics();
+  ~gxtkGraphics() override;
 
   virtual int BackbufferWidth();
   virtual int BackbufferHeight();
@@ -65,21 +69,42 @@ class gxtkGraphics : public Object {
 
   bool IsHeadless() const { return window == nullptr; }
   void SetHeadlessSize(int w, int h);
-  // OpenGL draw calls issued since construction (for tests and benchmarks).
+  // Batches sent out since construction (for tests and benchmarks): one OpenGL draw call each,
+  // unless a later quad hides it or its frame repeats the last one (see the rules below).
   std::int64_t DrawCallCount() const { return drawCalls; }
+  // OpenGL draw calls and clears actually made since construction.
+  std::int64_t IssuedDrawCount() const { return issuedDraws; }
+  // Frames that repeated the one before and were not drawn (see the rules below).
+  std::int64_t RepeatedFrameCount() const { return repeatedFrames; }
   // Vertices (indices for quads) of the latest draw call.
   int LastDrawSize() const { return lastDrawSize; }
+  // Pixels the rasteriser was given to fill since construction: the area of every primitive
+  // drawn, clipped to the window and the scissor rectangle, every clear, and the previous frame
+  // drawn back. Overdraw counts as often as it happens. With a window, a frame's drawing
+  // reaches OpenGL (and these counts) at its end, or earlier at a pixel read or write.
+  double FilledPixelCount() const { return filledPixels; }
+  // Pixels copied out of the framebuffer to keep a frame.
+  double CopiedPixelCount() const { return copiedPixels; }
+
+  // Where drawing lands: the window, cut down to the scissor rectangle when that is on.
+  struct Area {
+    float left, top, right, bottom;
+  };
 
   // The previous frame survives the buffer swap for frames that paint over it (a translucent
-  // backdrop). Such a frame calls ShowPreviousFrame before it draws anything: the last frame is
+  // backdrop). Such a frame calls ShowPreviousFrame before it draws anything. Where the back
+  // buffer is kept across the swap it already holds the last frame; elsewhere the last frame is
   // drawn back, opaque, if it was kept, and this frame is kept in turn by EndFrame (copied into
   // a texture before the swap). Frames that cover the window need no copy, which costs a
   // full-window read and draw on a software renderer. The first frame and the first at a new
   // size start from black.
   int ShowPreviousFrame();
-  // The two halves, public so that their cost can be measured on their own.
+  // The two halves of the copy, public so that their cost can be measured on their own.
   void KeepFinishedFrame();
   void DrawPreviousFrame();
+  // What the renderer takes the buffer swap to leave in the back buffer: the driver's word, or
+  // what it found out itself (kUnknown while it is still finding out, copying meanwhile).
+  BackBufferAfterSwap BackBufferVerdict() const { return backBuffer; }
 
   int width = 0;
   int height = 0;
@@ -90,20 +115,93 @@ class gxtkGraphics : public Object {
   bool transformed = false;
   Vertex vertices[kMaxVertices] = {};
   std::uint16_t quadIndices[kMaxQuads * 6] = {};
+  // The batch. A primitive joins it when it has the batch's kind and texture and there is room;
+  // otherwise the batch is drawn first (flushed), as it is before every state change OpenGL
+  // must see in order (blend mode, scissor, pixel reads and writes, the end of the frame).
+  // Colour, alpha and matrix travel with the vertices and never flush.
+  //
+  // What reaches OpenGL is cut where the pixels come out the same, bit for bit:
+  // - A primitive whose packed colour is 0 (alpha 0, and so colour 0, premultiplied) is dropped
+  //   before it joins the batch: its fragments are 0, even where a texture multiplies them, and
+  //   both blend functions then keep the framebuffer as it was (dst·(1 − 0) and dst + 0).
+  // - A batch of textured quads drawn with alpha blending, every quad at alpha 1 (packed alpha
+  //   255) from a surface that is opaque (every texel alpha 255, known at upload), is drawn
+  //   with blending off: each fragment has alpha 1, so src + dst·(1 − 1) is src itself.
+  // - A quad that will cover the whole drawing area (the window, or the scissor rectangle)
+  //   opaquely drops the pending batch instead of flushing it: at alpha 1 in blend mode 0,
+  //   untextured or from an opaque surface, upright on screen and reaching past every edge of
+  //   the area, its fragments replace every pixel the batch could have touched (src + dst·0),
+  //   so what the batch would have left there never shows.
+  // - The previous frame is neither copied at the end of a frame nor drawn back at the start of
+  //   the next where the back buffer is kept across the swap (see ShowPreviousFrame): the
+  //   drawing back would put the very same pixels where they already are.
+  //
+  // With a window, flushed batches are not drawn at once but recorded for the frame (in order,
+  // with their blend function, scissor rectangle and texture) and drawn at its end, or at a
+  // pixel read or write, which must see them. The record allows two more cuts:
+  // - A quad that covers the whole window opaquely (as above, with no scissor rectangle that
+  //   leaves part of the window out) drops everything recorded so far, for the same reason.
+  // - A frame that repeats the last one is not drawn at all: where the back buffer is kept, the
+  //   last frame covered the window opaquely and was drawn from its record alone, and this
+  //   frame covers the window too and records the very same draws after its cover (the same
+  //   vertices, states and texture contents), the back buffer already holds its pixels.
   int batchKind = kNoBatch;
   int batchCount = 0;
   Ref<gxtkSurface> batchSurface;
+  bool batchAtFullAlpha = true;  // every primitive of the batch has packed alpha 255
 
  private:
   void Flush();
   // Flushes when the primitive cannot join the batch; returns where its vertices go.
   Vertex* StartPrimitive(int kind, gxtkSurface* surface, int capacity, int verticesEach);
+  // Before a quad of this rectangle (in the current transform) and surface joins: drops the
+  // pending batch where the quad will hide it (see the rules above).
+  void DropBatchUnder(float left, float top, float right, float bottom, gxtkSurface* surface);
+  // The batch can be drawn without blending (see the rules above).
+  bool DrawsOpaque() const;
+  // Whether a quad of these transformed corners, in the current colour and blend mode and of
+  // this surface, writes every pixel of `area` without reading it.
+  bool CoversOpaquely(const Vertex& corner, const Vertex& opposite, gxtkSurface* surface,
+                      const Area& area) const;
+  // The frame record (renderer_record.cpp).
+  void RecordBatch(int count, bool unblended);
+  void RecordClear(float r, float g, float b);
+  // Everything recorded so far is hidden by what comes next and covers the whole window.
+  void DropRecordUnderCover();
+  // Draws what is recorded, in order, then empties the record.
+  void DrawRecord();
+  // The same in the middle of a frame, for what must see the drawing so far.
+  void DrawRecordNow();
+  // Points the client arrays at these vertices.
+  void PointArraysAt(const Vertex* first);
+  // At the end of the frame: whether the frame repeats the last one (see the rules above).
+  bool RepeatsLastFrame() const;
+  // Draws the recorded frame, or nothing if it repeats the last one, and keeps its record.
+  void FinishRecord();
+  // OpenGL state the recorded operations need: the blend function and the scissor rectangle.
+  void ApplyBlendFunction(int function);
+  void ApplyScissor(bool on, const int box[4]);
+  // The current colour changes no pixel in either blend function.
+  bool LeavesPixelsAlone() const { return packedColor == 0; }
   void PutVertex(Vertex& vertex, float x, float y) const;
   void PutTexturedVertex(Vertex& vertex, float x, float y, float u, float v) const;
   void RecomputePackedColor();
   void RefreshSize();
   void SetUpFrameState();
   void StartFromBlackAtNewSize();
+  // At the start of a frame: the driver's word on the back buffer, or one step of finding out.
+  void LearnWhatTheSwapKept();
+  // At the end of a frame, before the swap: the copy or the hash the next frame needs.
+  void KeepFrameAcrossTheSwap();
+  std::uint64_t HashBackBuffer();
+  Area DrawingArea() const;
+  // The pixels the first `count` primitives of the batch cover.
+  double BatchCoverage(int count) const;
+  double ClearedArea() const;
+  // The frame statistics file (PARVOLT_FRAME_STATS), one line per frame.
+  void OpenFrameStats();
+  void StartFrameStats();
+  void WriteFrameStats();
 
   GLFWwindow* window = nullptr;
   int headlessWidth = 0;
@@ -111,9 +209,62 @@ class gxtkGraphics : public Object {
   int blendMode = 0;  // the blend function OpenGL has: 0 premultiplied alpha, 1 additive
   std::int64_t drawCalls = 0;
   int lastDrawSize = 0;
+  std::int64_t issuedDraws = 0;
+  bool scissorOn = false;
+  struct {
+    int left, top, right, bottom;
+  } scissor = {};
+  int glScissorBox[4] = {};  // glScissor's arguments for the current rectangle
+
+  // One operation of the frame record.
+  struct RecordedOp {
+    enum Type { kDraw, kClear } type = kDraw;
+    int kind = kNoBatch;  // batch kind of a draw
+    int count = 0;        // primitives of a draw
+    int firstVertex = 0;  // where its vertices start in recordedVertices
+    int blendFunction = 0;
+    bool unblended = false;
+    bool scissored = false;
+    int scissorBox[4] = {};
+    std::uint64_t texture = 0;  // the surface's content serial, 0 untextured
+    float clearColour[3] = {};
+    double coverage = 0;  // pixels it fills
+    bool operator==(const RecordedOp&) const = default;
+  };
+  // The renderer whose record a surface deletion must see drawn first (the latest made).
+  static inline gxtkGraphics* recording = nullptr;
+  std::vector<RecordedOp> recordedOps;
+  std::vector<Ref<gxtkSurface>> recordedSurfaces;  // keeps each draw's texture until drawn
+  std::vector<Vertex> recordedVertices;
+  std::vector<RecordedOp> lastOps;  // the last frame's record, from its cover on
+  std::vector<Vertex> lastVertices;
+  bool frameDescribed = false;      // the record holds every draw since a window cover
+  bool drawnThisFrame = false;      // something of this frame reached OpenGL before its end
+  bool lastFrameDescribed = false;  // the back buffer holds what lastOps draw
+  int appliedBlendFunction = 0;
+  bool appliedScissored = false;
+  int appliedScissorBox[4] = {};
+  double filledPixels = 0;
+  double copiedPixels = 0;
+  std::FILE* statsFile = nullptr;
+  std::int64_t frames = 0;
+  struct {
+    std::int64_t issuedDraws;
+    double filledPixels, copiedPixels;
+  } frameStart = {};
+  bool frameRepeated = false;  // the last frame repeated the one before and was not drawn
+  std::int64_t repeatedFrames = 0;
   Ref<gxtkSurface> previousFrame;
   bool previousFrameKept = false;   // the copy holds the frame just before this one
   bool showsPreviousFrame = false;  // this frame called ShowPreviousFrame
   int lastFrameWidth = -1;
   int lastFrameHeight = -1;
+  BackBufferAfterSwap backBuffer = BackBufferAfterSwap::kUnknown;
+  BackBufferAfterSwap foundOut = BackBufferAfterSwap::kUnknown;  // settled by the comparison
+  std::uint64_t finishedFrameHash = 0;
+  bool finishedFrameHashed = false;  // the hash is of the frame just before this one
+  std::uint64_t recentFrameHashes[2] = {};
+  int confirmedFrames = 0;
+  int checkedFrames = 0;
+  std::vector<std::uint32_t> band;  // rows read back for the hash
 };

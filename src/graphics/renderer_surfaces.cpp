@@ -60,18 +60,23 @@ int gxtkGraphics::WriteSurfacePixels(gxtkSurface* surface, std::span<const int> 
                                      int y, int w, int h, int offset, int pitch) {
   Flush();
   if (!window || !surface || !PixelBlockFits(pixels.size(), w, h, offset, pitch)) return 0;
+  // Draws recorded earlier in the frame use the texels as they are now.
+  DrawRecordNow();
   std::vector<std::uint32_t> block(static_cast<std::size_t>(w) * h);
   for (int r = 0; r < h; ++r) {
     for (int k = 0; k < w; ++k) {
       const auto pixel =
           static_cast<std::uint32_t>(pixels[offset + static_cast<std::size_t>(r) * pitch + k]);
       block[static_cast<std::size_t>(r) * w + k] = PremultipliedPixel(pixel);
+      // A translucent texel anywhere makes the surface need blending from now on.
+      if (pixel >> 24 != 255) surface->opaque = false;
     }
   }
   // Texturing stays disabled; the binding is left in place.
   glBindTexture(GL_TEXTURE_2D, surface->texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, block.data());
   CheckGlError("glTexSubImage2D (WriteSurfacePixels)");
+  surface->ContentChanged();
   return 0;
 }
 

@@ -43,6 +43,14 @@ void Premultiply(unsigned char* pixels, std::size_t count, int channels) {
   }
 }
 
+bool EveryAlphaIsFull(const unsigned char* pixels, std::size_t count, int channels) {
+  if (channels != 2 && channels != 4) return true;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (pixels[i * channels + channels - 1] != 255) return false;
+  }
+  return true;
+}
+
 int PowerOfTwoAtLeast(int size) {
   int power = 1;
   while (power < size && power < kLargestPowerOfTwo) power *= 2;
@@ -64,7 +72,10 @@ gxtkSurface::~gxtkSurface() {
 int gxtkSurface::Discard() {
   if (texture != 0) {
     // Once the context is gone its textures went with it.
-    if (glfwGetCurrentContext()) glDeleteTextures(1, &texture);
+    if (glfwGetCurrentContext()) {
+      if (beforeTextureDeleted) beforeTextureDeleted();
+      glDeleteTextures(1, &texture);
+    }
     texture = 0;
   }
   if (pixels) {
@@ -90,7 +101,10 @@ bool gxtkSurface::UploadTexture() {
 
 bool gxtkSurface::CreateTexture() {
   const GLenum format = FormatForChannels(channels);
-  if (pixels) Premultiply(pixels, static_cast<std::size_t>(width) * height, channels);
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  // A blank surface's content is undefined until written, so it never counts as opaque.
+  const bool everyAlphaFull = pixels && EveryAlphaIsFull(pixels, count, channels);
+  if (pixels) Premultiply(pixels, count, channels);
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -117,5 +131,8 @@ bool gxtkSurface::CreateTexture() {
   }
   texScaleU = 1.0f / static_cast<float>(textureWidth);
   texScaleV = 1.0f / static_cast<float>(textureHeight);
+  // In a larger power-of-two texture the texels beyond the picture are undefined.
+  opaque = everyAlphaFull && textureWidth == width && textureHeight == height;
+  ContentChanged();
   return true;
 }

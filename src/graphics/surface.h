@@ -25,6 +25,9 @@ class gxtkSurface : public Object {
   // glTexImage2D, or a stand-in for an OpenGL that refuses some sizes (tests set one; the
   // refusal is read back through glGetError as with a real driver).
   static TextureStorageFunction allocateStorage;
+  // Runs before a texture is deleted: the renderer draws what it has recorded, which may
+  // sample it.
+  static inline void (*beforeTextureDeleted)() = nullptr;
 
   unsigned char* pixels = nullptr;  // from malloc; null after UploadTexture
   int width = 0;
@@ -33,7 +36,18 @@ class gxtkSurface : public Object {
   std::uint32_t texture = 0;
   float texScaleU = 0;
   float texScaleV = 0;
+  // Every texel the picture's texture coordinates reach has alpha 255: a picture with no alpha
+  // channel or with an alpha of 255 everywhere, in a texture of exactly its size. Known at
+  // upload; the renderer draws such a picture at full alpha without blending.
+  bool opaque = false;
+  // Tells one texture content from every other the process ever had: new for each upload and
+  // renewed by every change of the texels, so a draw that names the same serial in two frames
+  // samples the same texels.
+  std::uint64_t contentSerial = 0;
+  void ContentChanged() { contentSerial = ++lastContentSerial; }
 
  private:
   bool CreateTexture();
+
+  static inline std::uint64_t lastContentSerial = 0;
 };

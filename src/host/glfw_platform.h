@@ -42,6 +42,9 @@ class GlfwPlatform : public HostPlatform {
   void ShowMouseCursor(bool shown) override;
   PixelSize WindowSize() override;
   PixelSize FramebufferSize() override;
+  // GLX_OML_swap_method of the window's frame-buffer configuration, else the back buffer's age
+  // after the last swap (GLX_EXT_buffer_age): 1 is kept, 2 or more lost, 0 unknown.
+  BackBufferAfterSwap QueryBackBufferAfterSwap() override;
 
   // glfwTerminate; afterwards the platform reports itself uninitialised and without a window.
   void Terminate();

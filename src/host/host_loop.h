@@ -14,6 +14,13 @@ struct PixelSize {
   int height;
 };
 
+// What a buffer swap leaves in the back buffer, as far as the driver tells.
+enum class BackBufferAfterSwap {
+  kUnknown,  // the driver does not say
+  kKept,     // the picture presented last is still there to draw over
+  kLost,     // an older picture or undefined content
+};
+
 // What the host loop needs from the window system.
 class HostPlatform {
  public:
@@ -40,6 +47,8 @@ class HostPlatform {
   // The same area in the pixels drawn into: larger than WindowSize on a scaled (HiDPI)
   // screen.
   virtual PixelSize FramebufferSize() = 0;
+  // Asked by the renderer at the start of a frame, with the window's context current.
+  virtual BackBufferAfterSwap QueryBackBufferAfterSwap() { return BackBufferAfterSwap::kUnknown; }
 };
 
 class QorGlfwGame : public QorGame {

@@ -200,7 +200,14 @@ TEST_F(Batching, VertexColourBytesArePremultipliedRGBA) {
   for (const Case& c : cases) {
     renderer->SetColor(c.colour[0], c.colour[1], c.colour[2]);
     renderer->SetAlpha(c.alpha);
+    const int before = renderer->batchCount;
     renderer->FillRect(0, 0, 1, 1);
+    if (renderer->packedColor == 0) {
+      // All four bytes 0: the rectangle would change no pixel and is not drawn at all.
+      EXPECT_EQ(renderer->batchCount, before) << c.colour[0] << " " << c.alpha;
+      EXPECT_EQ(c.bytes[3], 0);
+      continue;
+    }
     unsigned char bytes[4];
     std::memcpy(bytes, &renderer->vertices[renderer->batchCount * 4 - 1].color, 4);
     EXPECT_EQ(std::vector<unsigned char>(bytes, bytes + 4),

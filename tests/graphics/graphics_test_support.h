@@ -59,9 +59,10 @@ class GraphicsTest : public ::testing::Test {
   GLFWwindow* window = nullptr;
   Ref<QorGlfwGame> host;
   Ref<gxtkGraphics> renderer;
+  // The host's platform; says the back buffer is lost after a swap unless a test changes it.
+  IdlePlatform platform;
 
  private:
-  IdlePlatform platform;
   std::filesystem::path previousFolder;
   std::filesystem::path folder;
 };

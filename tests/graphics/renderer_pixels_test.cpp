@@ -79,6 +79,7 @@ TEST_F(RendererPixels, ColourAndAlphaTintTexturedQuads) {
       {"colour tints", opaqueSurface.Get(), 0, {255, 128, 0}, 1, 0xFFC83200},
       {"alpha fades over black", opaqueSurface.Get(), 0, {255, 255, 255}, 0.5f, 0xFF643219},
       {"alpha fades over white", opaqueSurface.Get(), 255, {255, 255, 255}, 0.5f, 0xFFE4B299},
+      {"full alpha covers white", opaqueSurface.Get(), 255, {255, 128, 0}, 1, 0xFFC83200},
       // Texel (100, 50, 25, 128) after premultiplication, over white.
       {"texel alpha blends", halfSurface.Get(), 255, {255, 255, 255}, 1, 0xFFE3B198},
   };
@@ -88,6 +89,72 @@ TEST_F(RendererPixels, ColourAndAlphaTintTexturedQuads) {
     renderer->SetAlpha(c.alpha);
     renderer->BlitSurface(c.surface, 10, 10);
     EXPECT_TRUE(PixelNear(Pixel(11, 12), c.expected, 2)) << c.name;
+  }
+}
+
+TEST_F(RendererPixels, OneTranslucentQuadKeepsItsBatchOfAnOpaqueSurfaceBlended) {
+  const std::string path = WritePng("opaque.png", Picture(4, 4, 3, {200, 100, 50}));
+  Ref<gxtkSurface> surface = renderer->LoadSurfaceFile(path.c_str());
+  ASSERT_TRUE(surface && surface->opaque);
+  for (const bool halfFirst : {false, true}) {
+    renderer->Clear(255, 255, 255);
+    const std::int64_t draws = renderer->DrawCallCount();
+    renderer->SetAlpha(halfFirst ? 0.5f : 1);
+    renderer->BlitSurface(surface.Get(), 10, 10);
+    renderer->SetAlpha(halfFirst ? 1 : 0.5f);
+    renderer->BlitSurface(surface.Get(), 20, 10);
+    const std::uint32_t full = Pixel(halfFirst ? 21 : 11, 11);
+    const std::uint32_t half = Pixel(halfFirst ? 11 : 21, 11);
+    EXPECT_EQ(renderer->DrawCallCount() - draws, 1) << "one batch";
+    EXPECT_TRUE(PixelNear(full, 0xFFC86432, 2)) << halfFirst;
+    EXPECT_TRUE(PixelNear(half, 0xFFE4B299, 2)) << halfFirst;
+  }
+}
+
+TEST_F(RendererPixels, AColourThatChangesNoPixelIsNotDrawn) {
+  const std::string path = WritePng("sprite.png", Picture(8, 8, 4, {200, 100, 50, 255}));
+  Ref<gxtkSurface> sprite = renderer->LoadSurfaceFile(path.c_str());
+  ASSERT_TRUE(sprite);
+  const std::vector<std::function<void()>> shapes = {
+      [&] { renderer->PlotPoint(20.5f, 20.5f); },
+      [&] { renderer->DrawLine(0, 20.5f, 100, 20.5f); },
+      [&] { renderer->FillRect(0, 0, 128, 128); },
+      [&] { renderer->FillOval(10, 10, 50, 40); },
+      [&] {
+        renderer->FillPolygon(std::vector<float>{0, 0, 100, 0, 50, 90});
+      },
+      [&] { renderer->BlitSurface(sprite.Get(), 16, 16); },
+      [&] { renderer->BlitSurfaceRegion(sprite.Get(), 16, 16, 2, 2, 4, 4); },
+  };
+  struct Case {
+    const char* name;
+    int mode;
+    float colour[3];
+    float alpha;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"alpha 0", 0, {255, 255, 255}, 0, false},
+      {"alpha 0, additive", 1, {255, 255, 255}, 0, false},
+      {"alpha below 1/255", 0, {255, 128, 0}, 0.003f, false},
+      // Alpha byte 0 but a red byte of 1 (300 · 0.0035): additive blending adds it.
+      {"colour beyond 255 at alpha byte 0", 1, {300, 0, 0}, 0.0035f, true},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+      SCOPED_TRACE(std::string(c.name) + ", shape " + std::to_string(shape));
+      renderer->SetBlendMode(0);
+      renderer->Clear(40, 80, 120);
+      const std::vector<std::uint32_t> before = Block(0, 0, 128, 128);
+      renderer->SetBlendMode(c.mode);
+      renderer->SetColor(c.colour[0], c.colour[1], c.colour[2]);
+      renderer->SetAlpha(c.alpha);
+      const std::int64_t draws = renderer->DrawCallCount();
+      shapes[shape]();
+      const std::vector<std::uint32_t> after = Block(0, 0, 128, 128);
+      EXPECT_EQ(renderer->DrawCallCount() - draws, c.drawn ? 1 : 0);
+      EXPECT_EQ(after != before, c.drawn);
+    }
   }
 }
 

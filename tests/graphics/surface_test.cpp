@@ -1,6 +1,6 @@
 // Surfaces on a real OpenGL context: what the uploaded texture holds for each channel count,
 // premultiplied pixel writes, the power-of-two fallback when OpenGL refuses the exact size,
-// unreadable files, and the texture's lifetime.
+// which surfaces count as opaque, unreadable files, and the texture's lifetime.
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -143,6 +143,45 @@ TEST_F(Surfaces, RefusedExactSizeFallsBackToPowersOfTwo) {
     EXPECT_TRUE(PixelNear(Pixel(0, 50), 0xFF000000)) << c.name;
     renderer->Clear(0, 0, 0);
   }
+}
+
+TEST_F(Surfaces, OpaqueWhenEveryTexelHasFullAlpha) {
+  Picture almost(8, 4, 4, {10, 20, 30, 255});
+  almost.Set(7, 3, {10, 20, 30, 254});
+  struct Case {
+    const char* name;
+    Picture picture;
+    gxtkSurface::TextureStorageFunction storage;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"grey", Picture(8, 4, 1, {9}), &glTexImage2D, true},
+      {"grey and alpha 255", Picture(8, 4, 2, {9, 255}), &glTexImage2D, true},
+      {"grey and alpha 200", Picture(8, 4, 2, {9, 200}), &glTexImage2D, false},
+      {"RGB", Picture(8, 4, 3, {1, 2, 3}), &glTexImage2D, true},
+      {"RGBA at alpha 255", Picture(8, 4, 4, {1, 2, 3, 255}), &glTexImage2D, true},
+      {"RGBA with one texel at 254", almost, &glTexImage2D, false},
+      // 6 x 3 in an 8 x 4 texture: the texels beyond the picture are undefined.
+      {"RGB in a larger texture", Picture(6, 3, 3, {1, 2, 3}), &RefuseOtherThanPowersOfTwo, false},
+  };
+  for (const Case& c : cases) {
+    gxtkSurface::allocateStorage = c.storage;
+    Ref<gxtkSurface> surface = renderer->LoadSurfaceFile(WritePng("o.png", c.picture).c_str());
+    ASSERT_TRUE(surface) << c.name;
+    EXPECT_EQ(surface->opaque, c.opaque) << c.name;
+  }
+  gxtkSurface::allocateStorage = &glTexImage2D;
+  // A blank surface holds anything until written.
+  EXPECT_FALSE(renderer->CreateBlankSurface(4, 4)->opaque);
+  // A translucent write makes an opaque surface need blending; an opaque write keeps it.
+  Ref<gxtkSurface> written =
+      renderer->LoadSurfaceFile(WritePng("w.png", Picture(4, 4, 3, {1, 2, 3})).c_str());
+  renderer->WriteSurfacePixels(written.Get(), std::vector<int>(4, int(0xFF102030)), 0, 0, 2, 2, 0,
+                               2);
+  EXPECT_TRUE(written->opaque);
+  renderer->WriteSurfacePixels(written.Get(), std::vector<int>(4, int(0xFE102030)), 0, 0, 2, 2, 0,
+                               2);
+  EXPECT_FALSE(written->opaque);
 }
 
 TEST_F(Surfaces, RefusedEverySizeGivesNoSurface) {

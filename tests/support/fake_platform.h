@@ -45,6 +45,9 @@ class FakePlatform : public HostPlatform {
   // framebuffer.
   PixelSize windowSize = {640, 480};
   PixelSize framebufferSize = {640, 480};
+  // What QueryBackBufferAfterSwap reports: by default the driver says the back buffer is lost,
+  // so a renderer copies the previous frame wherever it needs it.
+  BackBufferAfterSwap backBufferAfterSwap = BackBufferAfterSwap::kLost;
 
   // What ReadJoystick reports for port 0; other ports are absent.
   bool joystickPresent = false;
@@ -108,6 +111,7 @@ class FakePlatform : public HostPlatform {
   void ShowMouseCursor(bool shown) override { cursorShown = shown; }
   PixelSize WindowSize() override { return windowSize; }
   PixelSize FramebufferSize() override { return framebufferSize; }
+  BackBufferAfterSwap QueryBackBufferAfterSwap() override { return backBufferAfterSwap; }
 
  private:
   struct Event {
