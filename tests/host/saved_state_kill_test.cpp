@@ -15,7 +15,10 @@
 
 namespace {
 
-constexpr int kRounds = 200;
+// Rounds go on until this many kills have fallen inside a save; a loaded machine needs more
+// rounds for it than an idle one, so the count of rounds is only a bound.
+constexpr int kCutsInsideASave = 50;
+constexpr int kMostRounds = 2000;
 // About 250 KB of UTF-8 per save, written over many pages, so that a cut can land anywhere.
 constexpr int kStateUnits = 100000;
 
@@ -73,7 +76,9 @@ TEST(SavedStateUnderKill, AlwaysHoldsOneCompleteState) {
   std::uniform_int_distribution<long> killDelayMicros(0, saveTime.count() * 3 / 2);
   long lastSerial = 0;
   int roundsCutInsideASave = 0;
-  for (int round = 1; round <= kRounds; ++round) {
+  int round = 0;
+  while (roundsCutInsideASave < kCutsInsideASave && round < kMostRounds) {
+    ++round;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -103,8 +108,8 @@ TEST(SavedStateUnderKill, AlwaysHoldsOneCompleteState) {
     }
   }
   std::printf("saves take %ld us; %d of %d kills fell inside a save\n",
-              static_cast<long>(saveTime.count()), roundsCutInsideASave, kRounds);
-  EXPECT_GT(roundsCutInsideASave, kRounds / 4);
+              static_cast<long>(saveTime.count()), roundsCutInsideASave, round);
+  EXPECT_GE(roundsCutInsideASave, kCutsInsideASave);
   EXPECT_GT(lastSerial, 0) << "no save completed in any round";
 }
 
