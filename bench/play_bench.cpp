@@ -60,8 +60,8 @@ void PlaceShot(float* shot, float i) {
 }
 
 void PlaceEnemy(float* enemy, float i, bool falling) {
-  const float x = 10 + std::fmod(37 * i, 300);
-  const float y = 20 + std::fmod(53 * i, 200);
+  const float x = 10 + std::fmod(37 * i, 300.0f);
+  const float y = 20 + std::fmod(53 * i, 200.0f);
   enemy[kEnemyKind] = 1 + i;
   enemy[kEnemyX] = x;
   enemy[kEnemyY] = y;

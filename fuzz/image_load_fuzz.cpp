@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/numeric.h"
 #include "scratch_folder.h"
 #include "support/fake_platform.h"
 
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   // Address sanitizer reports a buffer shorter than the picture here.
-  volatile unsigned char last = pixels[static_cast<std::size_t>(width) * height * depth - 1];
+  volatile unsigned char last = pixels[ToSize(width) * ToSize(height) * ToSize(depth) - 1];
   (void)last;
   stbi_image_free(pixels);
   return 0;

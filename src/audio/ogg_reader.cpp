@@ -36,11 +36,11 @@ StreamLayout CurrentLayout(OggVorbis_File& stream) {
   return info ? StreamLayout{info->channels, info->rate} : StreamLayout{0, 0};
 }
 
-// Samples from malloc, grown by doubling; holding more than `limitBytes` fails the decode.
+// Samples from malloc, grown by doubling; holding more than `maxBytes` fails the decode.
 class SampleBuffer {
  public:
-  SampleBuffer(std::size_t channels, std::size_t limitBytes)
-      : frameBytes(channels * kBytesPerSample), limitBytes(limitBytes) {}
+  SampleBuffer(std::size_t channels, std::size_t maxBytes)
+      : frameBytes(channels * kBytesPerSample), limitBytes(maxBytes) {}
   ~SampleBuffer() { std::free(bytes); }
   SampleBuffer(const SampleBuffer&) = delete;
   SampleBuffer& operator=(const SampleBuffer&) = delete;

@@ -18,7 +18,7 @@ constexpr std::uint32_t kFormatFieldBytes = 16;
 // allocate beyond what the file contains.
 class ChunkReader {
  public:
-  explicit ChunkReader(std::FILE* file) : file(file) {
+  explicit ChunkReader(std::FILE* source) : file(source) {
     const long start = std::ftell(file);
     if (start < 0 || std::fseek(file, 0, SEEK_END) != 0) return;
     const long end = std::ftell(file);

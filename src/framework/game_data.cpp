@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/diagnostics.h"
+#include "host/numeric.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ class Checksum {
   std::uint32_t sum = 0;
 };
 
+unsigned char LowByte(char16_t unit) {
+  return static_cast<unsigned char>(unit & 0xFF);
+}
+
 bool IsCSpace(unsigned char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -32,10 +37,10 @@ bool IsCSpace(unsigned char c) {
 // -2147483648), the way strtol saturates.
 int ReadNumber(const char16_t* field, int length) {
   int i = 0;
-  while (i < length && IsCSpace(static_cast<unsigned char>(field[i] & 0xFF))) ++i;
+  while (i < length && IsCSpace(LowByte(field[i]))) ++i;
   bool negative = false;
   if (i < length) {
-    const unsigned char sign = field[i] & 0xFF;
+    const unsigned char sign = LowByte(field[i]);
     if (sign == '+' || sign == '-') {
       negative = sign == '-';
       ++i;
@@ -44,7 +49,7 @@ int ReadNumber(const char16_t* field, int length) {
   // Magnitude kept within 2^31 so that the saturation point is exact in both directions.
   std::int64_t magnitude = 0;
   for (; i < length; ++i) {
-    const unsigned char c = field[i] & 0xFF;
+    const unsigned char c = LowByte(field[i]);
     if (c < '0' || c > '9') break;
     magnitude = magnitude * 10 + (c - '0');
     if (magnitude > 2147483648LL) magnitude = 2147483648LL;
@@ -56,7 +61,7 @@ int ReadNumber(const char16_t* field, int length) {
 // The saved-state string cut at every "|": n separators give n + 1 fields.
 class FieldList {
  public:
-  explicit FieldList(const String& text) : text(text) {
+  explicit FieldList(const String& saved) : text(saved) {
     int start = 0;
     for (int i = 0; i < text.Length(); ++i) {
       if (text[i] == u'|') {
@@ -69,7 +74,7 @@ class FieldList {
 
   int Count() const { return static_cast<int>(bounds.size()); }
   int Number(int index) const {
-    const Bounds& field = bounds[static_cast<size_t>(index)];
+    const Bounds& field = bounds[ToSize(index)];
     return ReadNumber(text.Data() + field.begin, field.end - field.begin);
   }
 
@@ -82,12 +87,20 @@ class FieldList {
   std::vector<Bounds> bounds;
 };
 
+int& Setting(const GameDataArrays& data, int index) {
+  return data.settings[ToSize(index)];
+}
+
+bool& Badge(const GameDataArrays& data, int word, int bit) {
+  return data.badges[ToSize(word * kBadgeBits + bit)];
+}
+
 int& TopScore(const GameDataArrays& data, int table, int rank) {
-  return data.highscores[table * kScoreTableRows + rank];
+  return data.highscores[ToSize(table * kScoreTableRows + rank)];
 }
 
 int& RecentScore(const GameDataArrays& data, int table, int rank) {
-  return data.highscores[kRecentScoresBase + table * kScoreTableRows + rank];
+  return data.highscores[ToSize(kRecentScoresBase + table * kScoreTableRows + rank)];
 }
 
 void ClearSettings(const GameDataArrays& data) {
@@ -107,7 +120,7 @@ void RepairSettings(const GameDataArrays& data) {
 int BadgeWord(const GameDataArrays& data, int word) {
   std::uint32_t bits = 0;
   for (int b = 0; b < kBadgeBits; ++b) {
-    if (data.badges[word * kBadgeBits + b]) bits |= 1u << b;
+    if (Badge(data, word, b)) bits |= 1u << b;
   }
   return static_cast<int>(bits);
 }
@@ -119,7 +132,7 @@ int BadgeWord(const GameDataArrays& data, int word) {
 // protected).
 int SettingsChecksum(const GameDataArrays& data) {
   Checksum sum;
-  for (int i = 0; i < kSettingCount; ++i) sum.Add(i, data.settings[i]);
+  for (int i = 0; i < kSettingCount; ++i) sum.Add(i, Setting(data, i));
   return sum.Value();
 }
 
@@ -148,7 +161,7 @@ bool StoredChecksumMatches(const FieldList& fields, int& cursor, int checksum) {
 }
 
 void LoadSettings(const GameDataArrays& data, const FieldList& fields, int& cursor) {
-  for (int i = 0; i < kSettingCount; ++i) data.settings[i] = fields.Number(i);
+  for (int i = 0; i < kSettingCount; ++i) Setting(data, i) = fields.Number(i);
   cursor = kSettingCount;
   if (StoredChecksumMatches(fields, cursor, SettingsChecksum(data))) {
     PrintLine("Settings Loaded");
@@ -162,7 +175,7 @@ void LoadBadges(const GameDataArrays& data, const FieldList& fields, int& cursor
   for (int k = 0; k < kBadgeWords; ++k) {
     const auto word = static_cast<std::uint32_t>(fields.Number(cursor + k));
     for (int b = 0; b < kBadgeBits; ++b) {
-      data.badges[k * kBadgeBits + b] = ((word >> b) & 1u) != 0;
+      Badge(data, k, b) = ((word >> b) & 1u) != 0;
     }
   }
   cursor += kBadgeWords;
@@ -202,7 +215,7 @@ void AppendField(StringBuilder& text, int value) {
 
 String FormatGameData(const GameDataArrays& data) {
   StringBuilder text;
-  for (int i = 0; i < kSettingCount; ++i) AppendField(text, data.settings[i]);
+  for (int i = 0; i < kSettingCount; ++i) AppendField(text, Setting(data, i));
   AppendField(text, SettingsChecksum(data));
   for (int k = 0; k < kBadgeWords; ++k) AppendField(text, BadgeWord(data, k));
   AppendField(text, BadgesChecksum(data));

@@ -6,6 +6,9 @@
 
 #include <climits>
 #include <cmath>
+#include <concepts>
+#include <cstddef>
+#include <cstdlib>
 
 // pi / 180 in single precision: degrees to radians.
 constexpr float kDegreesToRadians = 0.017453292f;
@@ -21,6 +24,15 @@ inline int TruncToInt(double value) {
 // Rounding down, saturating at the int range.
 inline int FloorToInt(double value) {
   return TruncToInt(std::floor(value));
+}
+
+// A count or index held in a signed integer, as the size type of the standard containers. A
+// negative one is a fault in the caller: it stops the program here rather than wrapping round to
+// an index far out of range.
+template <std::signed_integral Integer>
+constexpr std::size_t ToSize(Integer value) {
+  if (value < 0) std::abort();
+  return static_cast<std::size_t>(value);
 }
 
 // Milliseconds from `earlier` to `later` on the host's clock, which wraps round after 2^31

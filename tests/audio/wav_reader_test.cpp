@@ -6,6 +6,7 @@
 #include <string>
 
 #include "audio/sox_files.h"
+#include "host/numeric.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ TEST(WavReader, DecodesExactlyTheSamplesSoxDecodes) {
     EXPECT_EQ(sound.channels, c.channels) << c.name;
     EXPECT_EQ(sound.format, c.format) << c.name;
     EXPECT_EQ(sound.hertz, c.hertz) << c.name;
-    EXPECT_EQ(static_cast<size_t>(sound.length), expected.size() / (c.channels * c.format))
-        << c.name;
+    EXPECT_EQ(ToSize(sound.length), expected.size() / ToSize(c.channels * c.format)) << c.name;
     EXPECT_EQ(std::string(static_cast<char*>(sound.samples), expected.size()), expected) << c.name;
     std::free(sound.samples);
   }

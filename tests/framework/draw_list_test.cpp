@@ -162,7 +162,7 @@ TEST(DrawList, BitmapTextFollowsTheDrawScaleAndRotation) {
   // Turned by 90 degrees the pen moves down the screen by 14 units per character and a new
   // line starts 30 units to the left.
   const float expected[3][2] = {{100, 50}, {100, 64}, {70, 50}};
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_NEAR(list[i].x, expected[i][0], 1e-4);
     EXPECT_NEAR(list[i].y, expected[i][1], 1e-4);
     EXPECT_EQ(list[i].rotation, -90);

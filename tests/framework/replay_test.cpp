@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/graphics_context.h"
+#include "host/numeric.h"
 #include "support/data_files.h"
 #include "support/game_driver.h"
 
@@ -27,13 +28,13 @@ class ReadBackGame : public c_MyApp {
     c_MyApp::HandleRender();
     const int width = GraphicsWidth();
     const int height = GraphicsHeight();
-    pixels.assign(static_cast<size_t>(width) * height, 0);
+    pixels.assign(ToSize(width * height), 0);
     g_graphicsDevice->ReadScreenPixels(pixels, 0, 0, width, height, 0, width);
     pitch = width;
     return 0;
   }
   std::uint32_t Pixel(int x, int y) const {
-    return static_cast<std::uint32_t>(pixels[static_cast<size_t>(y) * pitch + x]);
+    return static_cast<std::uint32_t>(pixels[ToSize(y * pitch + x)]);
   }
 
   std::vector<int> pixels;

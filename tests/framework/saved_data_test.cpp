@@ -4,9 +4,11 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/app_globals.h"
+#include "host/numeric.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -14,13 +16,16 @@ namespace {
 // The 98 fields a new install saves: settings with their defaults and checksum, then zeros.
 std::vector<std::string> NewInstallFields() {
   std::vector<std::string> fields(98, "0");
-  fields[1] = "4";    // moveSpeed
-  fields[2] = "3";    // backgroundBlur
-  fields[5] = "1";    // soundOn
-  fields[10] = "64";  // dpadX
-  fields[11] = "64";  // dpadBottom
-  fields[12] = "10";  // dpadSize
-  fields[25] = "1479";
+  const std::pair<int, int> defaults[] = {
+      {1, 4},    // moveSpeed
+      {2, 3},    // backgroundBlur
+      {5, 1},    // soundOn
+      {10, 64},  // dpadX
+      {11, 64},  // dpadBottom
+      {12, 10},  // dpadSize
+      {25, 1479},
+  };
+  for (const auto& [index, value] : defaults) fields[ToSize(index)] = std::to_string(value);
   return fields;
 }
 
@@ -114,8 +119,8 @@ TEST(SavedData, EachBlockIsCheckedOnItsOwn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> fields = NewInstallFields();
-    for (const auto& [index, value] : scores) fields[index] = value;
-    for (const auto& [index, value] : c.changes) fields[index] = value;
+    for (const auto& [index, value] : scores) fields[ToSize(index)] = value;
+    for (const auto& [index, value] : c.changes) fields[ToSize(index)] = value;
     GameDriver game;
     EXPECT_EQ(StartWithStateFile(game, Join(fields)), c.messages);
     for (const auto& [index, value] : c.settings) EXPECT_EQ(game.app().settings[index], value);

@@ -79,7 +79,7 @@ TEST(SettingsPanel, TheSpeedBoxesSetMoveSpeedAndFollowAHeldFinger) {
   game.RunUpdates(1);
   const std::vector<DrawCommand> boxes = SpeedBoxes(game);
   ASSERT_EQ(boxes.size(), 8u);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(boxes[i].green, i < 5 ? 255 : 80) << i;
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(boxes[i].green, i < 5 ? 255 : 80) << i;
   EXPECT_NE(game.Glyphs().find("MoveSpeed5"), std::string::npos);
   game.MouseDown(254, 430);  // box 2, then along the row to box 7
   game.RunUpdates(1);

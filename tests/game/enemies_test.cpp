@@ -214,7 +214,9 @@ TEST(Enemies, FindFreeSpotTakesTheFiftyFirstSpotWhenTheAreaIsFull) {
     // Targets 40 apart cover every spot of the hovering area within 24 units.
     int slot = 0;
     for (int x = 20; x <= 300 && c.crowded; x += 40) {
-      for (int y = 30; y <= 190; y += 40) PlaceEnemy(app, slot++, x, y);
+      for (int y = 30; y <= 190; y += 40) {
+        PlaceEnemy(app, slot++, static_cast<float>(x), static_cast<float>(y));
+      }
     }
     app.spotOwner = kPoolRecords - 1;
     const std::uint32_t before = g_randomSeed;

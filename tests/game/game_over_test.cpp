@@ -214,7 +214,7 @@ TEST(Sparks, ASparkRisesTwentyUpdatesAndFadesByAHundredthPerUpdate) {
     game.RunUpdates(1);
     heights.push_back(spark[kSparkY]);
   }
-  for (int i = 1; i < 20; ++i) EXPECT_LT(heights[i], heights[i - 1]) << i;
+  for (std::size_t i = 1; i < 20; ++i) EXPECT_LT(heights[i], heights[i - 1]) << i;
   EXPECT_GT(heights[22], heights[21]);
   EXPECT_NEAR(spark[kSparkAlpha], 0.75, 1e-4);
   spark[kSparkAlpha] = 0.005f;

@@ -35,7 +35,7 @@ void Pause(double seconds) {
 // A working folder with the generated data, and the game started in it on a display.
 class GameRun {
  public:
-  GameRun(const VirtualDisplay& display, const std::string& folder) : display(display) {
+  GameRun(const VirtualDisplay& screen, const std::string& folder) : display(screen) {
     const std::string previous = std::filesystem::current_path().string();
     std::filesystem::current_path(folder);
     game = std::make_unique<ChildProgram>(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/app_globals.h"
+#include "host/numeric.h"
 #include "support/game_driver.h"
 #include "support/play_session.h"
 
@@ -61,7 +62,7 @@ TEST(PlayField, ThePressThatStartedTheGameDoesNotSteer) {
   game.RunUpdates(2);
   ASSERT_EQ(game.app().gameState, kPlayingState);
   for (int i = 1; i <= 5; ++i) {
-    game.MouseMove(256 + 10 * i, 336);
+    game.MouseMove(static_cast<float>(256 + 10 * i), 336);
     game.RunUpdates(1);
   }
   EXPECT_EQ(game.app().shipTargetX, 160);
@@ -140,9 +141,10 @@ TEST(PlayField, TheBackdropScrollsHalfAUnitAndWrapsAt512) {
     const std::vector<DrawCommand> tiles = ImagesOf(game, kBackdropImage);
     ASSERT_EQ(tiles.size(), 6u);
     for (int i = 0; i < 6; ++i) {
-      EXPECT_EQ(tiles[i].x, i % 2 == 0 ? 0 : 512);
-      EXPECT_EQ(tiles[i].y, 512 * static_cast<float>(i / 2 - 1) + c.after);
-      EXPECT_EQ(tiles[i].width, 2);
+      const DrawCommand& tile = tiles[ToSize(i)];
+      EXPECT_EQ(tile.x, i % 2 == 0 ? 0 : 512);
+      EXPECT_EQ(tile.y, 512 * static_cast<float>(i / 2 - 1) + c.after);
+      EXPECT_EQ(tile.width, 2);
     }
   }
 }

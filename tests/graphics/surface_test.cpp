@@ -70,7 +70,8 @@ TEST_F(Surfaces, UploadPremultipliesOnlyPixelsWithAlpha) {
       {4, {200, 100, 50, 128}, {100, 50, 25, 128}, GL_RGBA},
   };
   for (const Case& c : cases) {
-    const std::string name = "c" + std::to_string(c.channels) + ".png";
+    const std::string channels = std::to_string(c.channels);
+    const std::string name = "c" + channels + ".png";
     Ref<gxtkSurface> surface =
         renderer->LoadSurfaceFile(WritePng(name, Picture(3, 2, c.channels, c.pixel)).c_str());
     ASSERT_TRUE(surface) << name;

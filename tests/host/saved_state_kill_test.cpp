@@ -27,7 +27,8 @@ constexpr int kStateUnits = 100000;
 String BuildState(long serial) {
   // Seven code units: a character above U+FFFF is two of them.
   static const char16_t kPalette[] = u"0\u00E9|9\u20AC\U0001F600";
-  const std::string number = "#" + std::to_string(serial) + "|";
+  const std::string digits = std::to_string(serial);
+  const std::string number = "#" + digits + "|";
   std::u16string units(number.begin(), number.end());
   const int bodyLength = kStateUnits + static_cast<int>(serial % 97) * 31;
   for (int i = 0; i < bodyLength; ++i) units.push_back(kPalette[(i + serial) % 7]);

@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 
+#include "host/numeric.h"
+
 struct ChildResult {
   int status = -1;  // the exit status, or 128 + the signal that ended the child
   std::string out;  // standard output
@@ -31,7 +33,7 @@ inline std::string ReadWhole(int fd) {
   lseek(fd, 0, SEEK_SET);
   char block[4096];
   ssize_t count;
-  while ((count = read(fd, block, sizeof(block))) > 0) text.append(block, count);
+  while ((count = read(fd, block, sizeof(block))) > 0) text.append(block, ToSize(count));
   close(fd);
   return text;
 }

@@ -8,6 +8,7 @@
 
 #include <stb_image_write.h>
 
+#include "host/numeric.h"
 #include "support/file_contents.h"
 #include "support/wav_bytes.h"
 
@@ -22,7 +23,7 @@ std::string DataPath(const std::string& name) {
 }  // namespace
 
 void WritePicture(const std::string& name, int width, int height, unsigned colour) {
-  std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+  std::vector<unsigned char> pixels(ToSize(width) * ToSize(height) * 4);
   for (size_t i = 0; i < pixels.size(); i += 4) {
     pixels[i] = (colour >> 16) & 0xFF;
     pixels[i + 1] = (colour >> 8) & 0xFF;

@@ -27,7 +27,7 @@ constexpr const char* kStateFile = ".vindlestate";
 // soon as it exists, before the game first reads it, as a window would have it.
 class DrivenGame : public c_MyApp {
  public:
-  DrivenGame(int width, int height) : width(width), height(height) {}
+  DrivenGame(int windowWidth, int windowHeight) : width(windowWidth), height(windowHeight) {}
   int HandleCreate() override {
     g_graphicsDevice->SetHeadlessSize(width, height);
     return c_MyApp::HandleCreate();

@@ -2,10 +2,12 @@
 // "fmt " chunk, "data") in front of the sample bytes, every number little-endian.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 
-inline std::string LittleEndian(std::uint32_t value, int size) {
+// The low `size` bytes of `value`, least significant first.
+inline std::string LittleEndian(std::integral auto value, int size) {
   std::string bytes;
   for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
   return bytes;
@@ -13,7 +15,7 @@ inline std::string LittleEndian(std::uint32_t value, int size) {
 
 // `data` holds the samples as the file stores them, interleaved by channel.
 inline std::string CanonicalWav(int channels, int bits, int hertz, const std::string& data) {
-  const auto blockAlign = static_cast<std::uint32_t>(channels * (bits / 8));
+  const int blockAlign = channels * (bits / 8);
   const auto dataBytes = static_cast<std::uint32_t>(data.size());
   return "RIFF" + LittleEndian(36 + dataBytes, 4) + "WAVE" + "fmt " + LittleEndian(16, 4) +
          LittleEndian(1, 2) /* PCM */ + LittleEndian(channels, 2) + LittleEndian(hertz, 4) +

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "host/numeric.h"
 #include "support/process.h"
 
 class VirtualDisplay {
@@ -32,17 +33,18 @@ class VirtualDisplay {
     server = std::make_unique<ChildProgram>(command, std::vector<std::string>{}, numberPipe[1]);
     close(numberPipe[1]);
     char digits[16] = {};
-    ssize_t length = 0;
+    std::size_t length = 0;
     WaitUntil(
         [&] {
           const ssize_t count = read(numberPipe[0], digits + length, sizeof(digits) - 1 - length);
-          if (count > 0) length += count;
+          if (count > 0) length += ToSize(count);
           return count <= 0 || (length > 0 && digits[length - 1] == '\n');
         },
         10.0);
     close(numberPipe[0]);
     if (length == 0) return;
-    name = ":" + std::string(digits, static_cast<size_t>(length - 1));
+    const std::string number(digits, length - 1);
+    name = ":" + number;
     if (manager == kWithWindowManager) StartWindowManager();
   }
 

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/numeric.h"
+
 CommandResult RunCommand(const std::string& command) {
   CommandResult result;
   std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -21,7 +23,8 @@ CommandResult RunCommand(const std::string& command) {
 }
 
 std::string Quoted(const std::filesystem::path& path) {
-  return "'" + path.string() + "'";
+  const std::string text = path.string();
+  return "'" + text + "'";
 }
 
 Rgba LoadRgba(const std::filesystem::path& path) {
@@ -30,8 +33,7 @@ Rgba LoadRgba(const std::filesystem::path& path) {
   unsigned char* pixels =
       stbi_load(path.string().c_str(), &picture.width, &picture.height, &channels, 4);
   if (pixels == nullptr) return {};
-  picture.pixels.assign(pixels,
-                        pixels + static_cast<std::size_t>(picture.width) * picture.height * 4);
+  picture.pixels.assign(pixels, pixels + ToSize(picture.width) * ToSize(picture.height) * 4);
   stbi_image_free(pixels);
   return picture;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame_grid.h"
+#include "host/numeric.h"
 #include "support/temp_folder.h"
 
 struct CommandResult {
@@ -23,7 +24,7 @@ struct Rgba {
   int width = 0;
   int height = 0;
   std::vector<unsigned char> pixels;
-  const unsigned char* At(int x, int y) const { return &pixels[(y * width + x) * 4]; }
+  const unsigned char* At(int x, int y) const { return &pixels[ToSize((y * width + x) * 4)]; }
 };
 Rgba LoadRgba(const std::filesystem::path& path);
 

@@ -108,7 +108,6 @@ TEST(DataCheck, NamesEachBrokenFile) {
     EXPECT_NE(line.find(" " + c.state + " "), std::string::npos) << c.file << ": " << line;
     EXPECT_NE(line.find(c.verdict), std::string::npos) << c.file << ": " << line;
   }
-  EXPECT_NE(run.output.find(" " + std::to_string(std::size(cases)) + " problems"),
-            std::string::npos)
-      << run.output;
+  const std::string problemCount = std::to_string(std::size(cases));
+  EXPECT_NE(run.output.find(" " + problemCount + " problems"), std::string::npos) << run.output;
 }

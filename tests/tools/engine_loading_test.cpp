@@ -13,6 +13,7 @@
 #include "framework/asset_table.h"
 #include "graphics/graphics_test_support.h"
 #include "graphics/image.h"
+#include "host/numeric.h"
 
 namespace fs = std::filesystem;
 
@@ -85,7 +86,7 @@ class GeneratedSheets : public WindowTest {
     for (int row = 0; row < 7; ++row) {
       for (int column = 0; column < 5; ++column) {
         const int x = left + column * pixel + pixel / 2, y = top + row * pixel + pixel / 2;
-        const std::uint32_t p = drawn[y * font->width + x];
+        const std::uint32_t p = drawn[ToSize(y * font->width + x)];
         if (GlyphPixel('A', column, row)) {
           EXPECT_TRUE(PixelNear(p, 0xFFFFFFFF, 40))
               << "glyph pixel " << column << "," << row << " should be white";
@@ -106,8 +107,8 @@ TEST_F(GeneratedSheets, EverySheetGivesTheFramesTheGameCutsAtEveryLevel) {
       EXPECT_EQ(image->frames.size(), static_cast<std::size_t>(asset.frameCount));
       EXPECT_EQ(image->width, asset.frameWidth * level);
       EXPECT_EQ(image->height, asset.frameHeight * level);
-      EXPECT_EQ(image->handleX, image->width / 2.0f);
-      EXPECT_EQ(image->handleY, image->height / 2.0f);
+      EXPECT_EQ(image->handleX, static_cast<float>(image->width) / 2.0f);
+      EXPECT_EQ(image->handleY, static_cast<float>(image->height) / 2.0f);
     }
   }
   // The enemies: four colour rows of 16 frames, eight looks and then their second frames.
@@ -115,8 +116,9 @@ TEST_F(GeneratedSheets, EverySheetGivesTheFramesTheGameCutsAtEveryLevel) {
     const Ref<c_Image> enemies = LoadAtLevel(Asset("baddies"), level);
     ASSERT_TRUE(enemies);
     for (int k = 0; k < 64; ++k) {
-      EXPECT_EQ(enemies->frames[k]->x, k % 16 * 16 * level) << "level " << level << " frame " << k;
-      EXPECT_EQ(enemies->frames[k]->y, k / 16 * 16 * level) << "level " << level << " frame " << k;
+      const c_Frame& frame = *enemies->frames[ToSize(k)];
+      EXPECT_EQ(frame.x, k % 16 * 16 * level) << "level " << level << " frame " << k;
+      EXPECT_EQ(frame.y, k / 16 * 16 * level) << "level " << level << " frame " << k;
     }
   }
 }

@@ -83,7 +83,7 @@ TEST(GeneratedData, BackdropTilesWithoutSeam) {
     for (std::size_t i = 0; i < tile.pixels.size(); i += 4) {
       brightness += (tile.pixels[i] + tile.pixels[i + 1] + tile.pixels[i + 2]) / 3.0;
     }
-    EXPECT_LT(brightness / (tile.pixels.size() / 4), 40.0);
+    EXPECT_LT(brightness / static_cast<double>(tile.pixels.size() / 4), 40.0);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "graphics/image.h"
 #include "graphics/renderer.h"
 #include "host/glfw_platform.h"
+#include "host/numeric.h"
 
 namespace {
 
@@ -85,17 +86,17 @@ float DesignScale(int level) {
 class GameBand {
  public:
   GameBand(Layout& layout, const std::vector<Ref<c_Image>>& images, int level)
-      : layout(layout), images(images), level(level), top(layout.cursorY) {}
+      : layout_(layout), images_(images), level_(level), top_(layout.cursorY) {}
 
   void Draw(int id, int frame, float x, float y, float drawScale, float rotation = 0) {
-    const float unit = DesignScale(level);
-    layout.placements.push_back({.image = Find(id),
-                                 .frame = frame,
-                                 .x = kMargin + x * unit,
-                                 .y = top + y * unit,
-                                 .transformed = true,
-                                 .scale = drawScale * unit / static_cast<float>(level),
-                                 .rotation = rotation});
+    const float unit = DesignScale(level_);
+    layout_.placements.push_back({.image = Find(id),
+                                  .frame = frame,
+                                  .x = kMargin + x * unit,
+                                  .y = top_ + y * unit,
+                                  .transformed = true,
+                                  .scale = drawScale * unit / static_cast<float>(level_),
+                                  .rotation = rotation});
   }
   // Text in the bitmap font, advancing 7 units times the draw scale per character.
   void Text(const std::string& text, float x, float y, float drawScale) {
@@ -106,22 +107,21 @@ class GameBand {
   }
   // Ends the band `height` units below its top.
   void Finish(float height) {
-    layout.cursorY = top + height * DesignScale(level) + kSheetGap;
-    layout.cursorX = kMargin;
-    layout.rowHeight = 0;
+    layout_.cursorY = top_ + height * DesignScale(level_) + kSheetGap;
+    layout_.cursorX = kMargin;
+    layout_.rowHeight = 0;
   }
 
  private:
   c_Image* Find(int id) const {
     const assets::Asset* asset = assets::FindPicture(id);
-    return asset ? images[static_cast<std::size_t>(asset - assets::kPictures.data())].Get()
-                 : nullptr;
+    return asset ? images_[ToSize(asset - assets::kPictures.data())].Get() : nullptr;
   }
 
-  Layout& layout;
-  const std::vector<Ref<c_Image>>& images;
-  int level;
-  float top;
+  Layout& layout_;
+  const std::vector<Ref<c_Image>>& images_;
+  int level_;
+  float top_;
 };
 
 // What a player sees, at the scales the game draws with: the backdrop tile at 2 as in play with
@@ -134,13 +134,15 @@ void PlaceGameBand(Layout& layout, const std::vector<Ref<c_Image>>& images, int 
   band.Draw(kBackdropImage, 0, 256, 256, 2);
   band.Draw(kShipImage, 0, 24, 24, 1);
   for (int frame = 0; frame < 64; ++frame) {
+    const float column = static_cast<float>(frame % 16);
+    const float row = static_cast<float>(frame / 16);
     const float offset = 0.25f * static_cast<float>(frame % 4);
-    band.Draw(kEnemyImage, frame, 56 + 28 * (frame % 16) + offset, 24 + 28 * (frame / 16) + offset,
-              1);
+    band.Draw(kEnemyImage, frame, 56 + 28 * column + offset, 24 + 28 * row + offset, 1);
   }
   for (int i = 0; i < 8; ++i) {
-    band.Draw(kEnemyImage, i * 9 % 64, 24 + 28 * i, 150, 0.5f, 12.0f * i);
-    band.Draw(kExplosionImage, 0, 24 + 28 * i, 180, 0.5f + 0.25f * i, 45.0f * i);
+    const float step = static_cast<float>(i);
+    band.Draw(kEnemyImage, i * 9 % 64, 24 + 28 * step, 150, 0.5f, 12.0f * step);
+    band.Draw(kExplosionImage, 0, 24 + 28 * step, 180, 0.5f + 0.25f * step, 45.0f * step);
   }
   band.Draw(kHeartImage, 0, 472, 212, 2);
   band.Text("00012345", 40, 212, 2);
@@ -148,8 +150,11 @@ void PlaceGameBand(Layout& layout, const std::vector<Ref<c_Image>>& images, int 
   band.Text("The quick brown fox jumps over the lazy dog.", 24, 280, 1);
   band.Draw(kLogoImage, 0, 256, 512 + 8 + 128, 2);
   const int icons[] = {kPauseFrame, kEndGameFrame, kResumeFrame, kSoundOnFrame, kSoundOffFrame};
-  for (int i = 0; i < 5; ++i)
-    band.Draw(kIconImage, icons[i], 560 + 72 * (i % 3), 556 + 72 * (i / 3), 2);
+  for (int i = 0; i < 5; ++i) {
+    const float column = static_cast<float>(i % 3);
+    const float row = static_cast<float>(i / 3);
+    band.Draw(kIconImage, icons[i], 560 + 72 * column, 556 + 72 * row, 2);
+  }
   band.Draw(kIconImage, kRingFrame, 560 + 72, 556, 2.5f);
   band.Draw(kStudioLogoImage, 0, 560 + 72, 720, 0.5f);
   band.Finish(784);
@@ -181,8 +186,8 @@ void DrawPlacement(const Placement& p, float pageTop) {
 
 // Draws the pages one by one and stacks what the screen shows into straight RGBA rows.
 std::vector<unsigned char> DrawPages(gxtkGraphics& renderer, const Layout& layout, int height) {
-  std::vector<unsigned char> rgba(static_cast<std::size_t>(kPageWidth) * height * 4);
-  std::vector<int> page(static_cast<std::size_t>(kPageWidth) * kPageHeight);
+  std::vector<unsigned char> rgba(ToSize(kPageWidth) * ToSize(height) * 4);
+  std::vector<int> page(ToSize(kPageWidth) * ToSize(kPageHeight));
   for (int top = 0; top < height; top += kPageHeight) {
     renderer.BeginFrame();
     ResetRenderState();
@@ -194,8 +199,8 @@ std::vector<unsigned char> DrawPages(gxtkGraphics& renderer, const Layout& layou
     const int rows = std::min(kPageHeight, height - top);
     for (int i = 0; i < rows * kPageWidth; ++i) {
       // 0xAARRGGBB over an opaque backdrop, so premultiplied and straight agree.
-      const auto pixel = static_cast<std::uint32_t>(page[i]);
-      unsigned char* out = &rgba[(static_cast<std::size_t>(top) * kPageWidth + i) * 4];
+      const auto pixel = static_cast<std::uint32_t>(page[ToSize(i)]);
+      unsigned char* out = &rgba[(ToSize(top) * kPageWidth + ToSize(i)) * 4];
       out[0] = static_cast<unsigned char>(pixel >> 16);
       out[1] = static_cast<unsigned char>(pixel >> 8);
       out[2] = static_cast<unsigned char>(pixel);

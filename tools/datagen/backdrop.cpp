@@ -16,7 +16,8 @@ constexpr float kTile = 256;
 Path Wrapped(const Path& path) {
   Path all;
   for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) all.Add(Translated(path, dx * kTile, dy * kTile));
+    for (int dx = -1; dx <= 1; ++dx)
+      all.Add(Translated(path, static_cast<float>(dx) * kTile, static_cast<float>(dy) * kTile));
   }
   return all;
 }
@@ -81,7 +82,8 @@ void Grid(Canvas& frame) {
   frame.Fill(grid, Rgb(40, 44, 120).WithAlpha(0.45f));
   Path crossings;
   for (int i = 0; i < 8; ++i) {
-    for (int j = 0; j < 8; ++j) crossings.Add(Circle(32.0f * i, 32.0f * j, 1.0f));
+    for (int j = 0; j < 8; ++j)
+      crossings.Add(Circle(32.0f * static_cast<float>(i), 32.0f * static_cast<float>(j), 1.0f));
   }
   Mask dots = frame.Shape(Wrapped(crossings));
   Mask halo = dots;

@@ -37,7 +37,8 @@ void Beetle(Canvas& frame, const Colour& c, bool alt) {
   for (float side : {-1.0f, 1.0f}) {
     NeonLine(frame, {{8 + side * 2.0f, 4.0f}, {8 + side * (4.0f + spread), 1.3f}}, 0.7f, c, 0.6f);
     for (int leg = 0; leg < 3; ++leg) {
-      const float y = 7.0f + 2.4f * leg + ((leg % 2 == 0) == alt ? 0.6f : -0.6f);
+      const float y =
+          7.0f + 2.4f * static_cast<float>(leg) + ((leg % 2 == 0) == alt ? 0.6f : -0.6f);
       NeonLine(frame, {{8 + side * 4.0f, y}, {8 + side * 6.6f, y + 1.0f}}, 0.7f, c, 0.5f);
     }
   }
@@ -54,7 +55,7 @@ void Saucer(Canvas& frame, const Colour& c, bool alt) {
   NeonShape(frame, Of(Ellipse(8, 9.6f, 7.0f, 2.6f)), Body(c));
   for (int i = 0; i < 5; ++i) {
     const bool lit = (i % 2 == 0) != alt;
-    const float x = 3.2f + 2.4f * i;
+    const float x = 3.2f + 2.4f * static_cast<float>(i);
     FillPath(frame, Of(Circle(x, 9.9f, 0.75f)),
              lit ? palette::kYellow.Brighter(0.4f) : c.Darker(0.3f));
   }
@@ -67,7 +68,7 @@ void Spinner(Canvas& frame, const Colour& c, bool alt) {
   const float turn = alt ? 45.0f : 0.0f;
   Path blades;
   for (int i = 0; i < 4; ++i) {
-    const float a = turn + 90.0f * i;
+    const float a = turn + 90.0f * static_cast<float>(i);
     const Vec2 tip = OnCircle(8, 8, 7.2f, a);
     const Vec2 left = OnCircle(8, 8, 3.2f, a - 40);
     const Vec2 back = OnCircle(8, 8, 2.0f, a + 60);
@@ -83,7 +84,7 @@ void Crab(Canvas& frame, const Colour& c, bool alt) {
   const float gap = alt ? 120.0f : 60.0f;
   for (float side : {-1.0f, 1.0f}) {
     for (int leg = 0; leg < 2; ++leg) {
-      const float y = 4.6f + 2.2f * leg;
+      const float y = 4.6f + 2.2f * static_cast<float>(leg);
       NeonLine(frame,
                {{8 + side * 3.6f, y + 1.0f}, {8 + side * 6.6f, y - 1.0f}, {8 + side * 7.2f, y}},
                0.6f, c, 0.4f);
@@ -103,16 +104,18 @@ void Crab(Canvas& frame, const Colour& c, bool alt) {
 // A jellyfish: a dome with three tentacles that sway.
 void Jelly(Canvas& frame, const Colour& c, bool alt) {
   for (int t = 0; t < 3; ++t) {
-    const float x = 4.8f + 3.2f * t;
+    const float x = 4.8f + 3.2f * static_cast<float>(t);
     std::vector<Vec2> tentacle;
     for (int k = 0; k <= 6; ++k) {
-      const float phase = (alt ? 3.14159f : 0.0f) + k * 1.1f + t;
-      tentacle.push_back({x + 0.9f * std::sin(phase), 8.6f + k * 1.05f});
+      const float phase =
+          (alt ? 3.14159f : 0.0f) + static_cast<float>(k) * 1.1f + static_cast<float>(t);
+      tentacle.push_back({x + 0.9f * std::sin(phase), 8.6f + static_cast<float>(k) * 1.05f});
     }
     NeonLine(frame, tentacle, 0.7f, c, 0.5f);
   }
   Contour dome;
-  for (int i = 0; i <= 32; ++i) dome.push_back(OnCircle(8, 8.8f, 6.2f, -90.0f + 180.0f * i / 32));
+  for (int i = 0; i <= 32; ++i)
+    dome.push_back(OnCircle(8, 8.8f, 6.2f, -90.0f + 180.0f * static_cast<float>(i) / 32));
   NeonShape(frame, Of(Oriented(dome)), Body(c));
   Eyes(frame, 8, 6.4f, 1.9f, 0.95f, alt ? 0.8f : -0.8f);
 }
@@ -122,7 +125,7 @@ void Mine(Canvas& frame, const Colour& c, bool alt) {
   const float reach = alt ? 7.4f : 6.4f;
   Path spikes;
   for (int i = 0; i < 8; ++i) {
-    const float a = 22.5f + 45.0f * i;
+    const float a = 22.5f + 45.0f * static_cast<float>(i);
     spikes.Add(Polygon(
         {OnCircle(8, 8, reach, a), OnCircle(8, 8, 4.0f, a - 14), OnCircle(8, 8, 4.0f, a + 14)}));
   }

@@ -23,7 +23,11 @@ Colour Colour::Darker(float amount) const {
 }
 
 Canvas::Canvas(int width, int height, float scale, Vec2 origin)
-    : width_(width), height_(height), scale_(scale), origin_(origin), pixels_(width * height) {}
+    : width_(width),
+      height_(height),
+      scale_(scale),
+      origin_(origin),
+      pixels_(ToSize(width * height)) {}
 
 Mask Canvas::Shape(const Path& path) const {
   const Vec2 shift = Shift();
@@ -50,7 +54,7 @@ void Canvas::Shade(const Mask& mask, const std::function<Colour(float x, float y
       const Colour c = colour((static_cast<float>(x) + 0.5f - origin_.x) / scale_,
                               (static_cast<float>(y) + 0.5f - origin_.y) / scale_);
       const float alpha = std::clamp(c.a * cover, 0.0f, 1.0f);
-      Premultiplied& p = pixels_[y * width_ + x];
+      Premultiplied& p = pixels_[PixelIndex(x, y)];
       p.r = c.r * alpha + p.r * (1 - alpha);
       p.g = c.g * alpha + p.g * (1 - alpha);
       p.b = c.b * alpha + p.b * (1 - alpha);
@@ -64,7 +68,7 @@ void Canvas::AddLight(const Mask& mask, const Colour& colour) {
     for (int x = 0; x < width_; ++x) {
       const float amount = std::clamp(mask.At(x, y) * colour.a, 0.0f, 1.0f);
       if (amount <= 0) continue;
-      Premultiplied& p = pixels_[y * width_ + x];
+      Premultiplied& p = pixels_[PixelIndex(x, y)];
       p.a = amount + p.a * (1 - amount);
       p.r = std::min(p.a, p.r + colour.r * amount);
       p.g = std::min(p.a, p.g + colour.g * amount);
@@ -80,13 +84,13 @@ void Canvas::Blit(const Canvas& source, int x, int y) {
     for (int sx = 0; sx < source.width_; ++sx) {
       const int tx = x + sx;
       if (tx < 0 || tx >= width_) continue;
-      pixels_[ty * width_ + tx] = source.pixels_[sy * source.width_ + sx];
+      pixels_[PixelIndex(tx, ty)] = source.pixels_[source.PixelIndex(sx, sy)];
     }
   }
 }
 
 void Canvas::StraightPixel(int x, int y, unsigned char out[4]) const {
-  const Premultiplied& p = pixels_[y * width_ + x];
+  const Premultiplied& p = pixels_[PixelIndex(x, y)];
   const float alpha = std::clamp(p.a, 0.0f, 1.0f);
   const int a8 = static_cast<int>(std::lround(alpha * 255.0f));
   if (a8 == 0) {
@@ -104,9 +108,9 @@ void Canvas::StraightPixel(int x, int y, unsigned char out[4]) const {
 }
 
 bool Canvas::SavePng(const std::string& path) const {
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(width_) * height_ * 4);
+  std::vector<unsigned char> bytes(pixels_.size() * 4);
   for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) StraightPixel(x, y, &bytes[(y * width_ + x) * 4]);
+    for (int x = 0; x < width_; ++x) StraightPixel(x, y, &bytes[PixelIndex(x, y) * 4]);
   }
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);

@@ -64,6 +64,7 @@ class Canvas {
 
   // The origin in units: what is added to drawing coordinates before they are scaled.
   Vec2 Shift() const { return {origin_.x / scale_, origin_.y / scale_}; }
+  std::size_t PixelIndex(int x, int y) const { return ToSize(y * width_ + x); }
 
   int width_;
   int height_;

@@ -144,9 +144,9 @@ std::array<Bitmap, 128> ParseGlyphs() {
       unsigned char bits = 0;
       for (int x = 0; x < kGlyphWidth; ++x) {
         bits = static_cast<unsigned char>(bits << 1);
-        if (line[column * (kGlyphWidth + 1) + x] == '#') bits |= 1;
+        if (line[ToSize(column * (kGlyphWidth + 1) + x)] == '#') bits |= 1;
       }
-      glyphs[32 + index][row] = bits;
+      glyphs[ToSize(32 + index)][ToSize(row)] = bits;
     }
   }
   return glyphs;
@@ -160,11 +160,9 @@ const std::array<Bitmap, 128>& Glyphs() {
 // The glyph's pixels as squares of `pixel` units with the top-left corner at (x, y).
 Path GlyphPath(int code, float x, float y, float pixel) {
   Path path;
-  if (code < 0 || code >= 128) return path;
-  const Bitmap& bitmap = Glyphs()[code];
   for (int row = 0; row < kGlyphHeight; ++row) {
     for (int column = 0; column < kGlyphWidth; ++column) {
-      if ((bitmap[row] >> (kGlyphWidth - 1 - column)) & 1) {
+      if (GlyphPixel(code, column, row)) {
         path.Add(shapes::Rect(x + pixel * static_cast<float>(column),
                               y + pixel * static_cast<float>(row), pixel, pixel));
       }
@@ -180,7 +178,7 @@ bool GlyphPixel(int code, int column, int row) {
       row >= kGlyphHeight) {
     return false;
   }
-  return (Glyphs()[code][row] >> (kGlyphWidth - 1 - column)) & 1;
+  return (Glyphs()[ToSize(code)][ToSize(row)] >> (kGlyphWidth - 1 - column)) & 1;
 }
 
 void DrawGlyph(Canvas& canvas, int code, float x, float y, const Colour& colour,

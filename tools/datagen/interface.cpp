@@ -43,7 +43,8 @@ void Speaker(Canvas& frame) {
 
 std::vector<Vec2> ArcPoints(float cx, float cy, float r, float from, float to) {
   std::vector<Vec2> points;
-  for (int i = 0; i <= 16; ++i) points.push_back(OnCircle(cx, cy, r, from + (to - from) * i / 16));
+  for (int i = 0; i <= 16; ++i)
+    points.push_back(OnCircle(cx, cy, r, from + (to - from) * static_cast<float>(i) / 16));
   return points;
 }
 
@@ -63,7 +64,9 @@ void PaintIcon(Canvas& frame, int index) {
     // Drawn larger than the icons it marks, so it circles them with room to spare.
     // Its glow fades out inside the frame, so no straight cut shows at the frame's edge.
     Path ring = Ring(16, 16, 13.4f, 12.4f);
-    for (int i = 0; i < 4; ++i) ring.Add(Arc(16, 16, 13.6f, 11.6f, 90.0f * i - 14, 90.0f * i + 14));
+    for (int i = 0; i < 4; ++i)
+      ring.Add(Arc(16, 16, 13.6f, 11.6f, 90.0f * static_cast<float>(i) - 14,
+                   90.0f * static_cast<float>(i) + 14));
     Glow(frame, frame.Shape(ring), kIconInk, 0.9f, 0.9f);
     FillPath(frame, ring, kIconInk);
     return;
@@ -73,7 +76,8 @@ void PaintIcon(Canvas& frame, int index) {
     case 0: {
       Path cog = Ring(16, 16, 8.2f, 5.6f);
       for (int i = 0; i < 8; ++i) {
-        cog.Add(Rotated(Of(Rect(14.4f, 5.2f, 3.2f, 3.6f)), 45.0f * i, 16, 16).contours[0]);
+        cog.Add(Rotated(Of(Rect(14.4f, 5.2f, 3.2f, 3.6f)), 45.0f * static_cast<float>(i), 16, 16)
+                    .contours[0]);
       }
       IconShape(frame, cog);
       IconShape(frame, Of(Rect(13.6f, 13.2f, 1.6f, 5.6f)));
@@ -153,14 +157,14 @@ void DialFace(Canvas& frame) {
   FillPath(frame, Of(Circle(32, 32, 30)), palette::kNight.WithAlpha(0.92f));
   NeonLine(frame, ArcPoints(32, 32, 28.5f, 0, 360), 1.4f, palette::kCyan, 1.5f, true);
   for (int i = 0; i < 40; ++i) {
-    const float a = 9.0f * i;
+    const float a = 9.0f * static_cast<float>(i);
     const float inner = i % 5 == 0 ? 21.5f : 24.5f;
     const std::vector<Vec2> tick = {OnCircle(32, 32, inner, a), OnCircle(32, 32, 26.5f, a)};
     NeonLine(frame, tick, i % 5 == 0 ? 1.4f : 0.8f, i >= 30 ? palette::kRed : palette::kWhite, 0);
   }
   const char* labels[] = {"0", "2", "4", "6"};
   for (int q = 0; q < 4; ++q) {
-    const Vec2 at = OnCircle(32, 32, 15.5f, 90.0f * q + 0);
+    const Vec2 at = OnCircle(32, 32, 15.5f, 90.0f * static_cast<float>(q) + 0);
     DrawPixelText(frame, labels[q], at.x, at.y - 4.5f, palette::kWhite, palette::kBlack, 1.0f);
   }
   NeonLine(frame, {{32, 32}, OnCircle(32, 32, 22, 58)}, 1.6f, palette::kOrange, 1.2f);
@@ -261,8 +265,8 @@ void PaintDpad(Canvas& frame, int index) {
              .bodyShade = 0.7f});
   for (int arm = 0; arm < 4; ++arm) {
     const bool lit = (index >> arm) & 1;
-    const Path pointer =
-        Rotated(Of(Polygon({{16, 5.5f}, {19.5f, 10}, {12.5f, 10}})), 90.0f * arm, 16, 16);
+    const Path pointer = Rotated(Of(Polygon({{16, 5.5f}, {19.5f, 10}, {12.5f, 10}})),
+                                 90.0f * static_cast<float>(arm), 16, 16);
     if (lit) Glow(frame, frame.Shape(pointer), palette::kYellow, 1.2f, 1.0f);
     FillPath(frame, pointer, lit ? palette::kYellow : palette::kViolet.Brighter(0.3f));
   }

@@ -21,7 +21,7 @@ namespace {
 class Accumulator {
  public:
   Accumulator(int width, int height)
-      : width_(width), height_(height), cells_((width + 2) * height, 0.0f) {}
+      : width_(width), height_(height), cells_(ToSize((width + 2) * height), 0.0f) {}
 
   // An edge with x inside 0..width: split at row boundaries, each piece spread over the cells
   // it passes by the area between it and the right end of its row.
@@ -49,7 +49,7 @@ class Accumulator {
     Mask mask(width_, height_);
     for (int y = 0; y < height_; ++y) {
       float sum = 0;
-      const float* row = &cells_[y * (width_ + 2)];
+      const float* row = Row(y);
       for (int x = 0; x < width_; ++x) {
         sum += row[x];
         mask.At(x, y) = std::min(1.0f, std::fabs(sum));
@@ -63,7 +63,7 @@ class Accumulator {
   // Pixel i is covered by F(i + 1) - F(i), where F(X) integrates over the piece how far X lies
   // right of the edge; each cell stores the change of coverage from the pixel before.
   void Span(int row, float x0, float x1, float d) {
-    float* cells = &cells_[row * (width_ + 2)];
+    float* cells = Row(row);
     if (x1 - x0 < 1e-5f) {
       const float mid = 0.5f * (x0 + x1);
       const int i = std::min(width_, static_cast<int>(mid));
@@ -89,6 +89,9 @@ class Accumulator {
     }
     cells[last + 1] += d - before;
   }
+
+  float* Row(int y) { return &cells_[ToSize(y * (width_ + 2))]; }
+  const float* Row(int y) const { return &cells_[ToSize(y * (width_ + 2))]; }
 
   int width_;
   int height_;
@@ -167,11 +170,11 @@ namespace {
 // One box pass of half-width r over n values spaced `stride` apart; outside values count as 0
 // unless the line wraps around.
 void BoxPass(float* line, int n, int stride, int r, bool wrap, std::vector<float>& scratch) {
-  scratch.resize(n);
-  for (int i = 0; i < n; ++i) scratch[i] = line[i * stride];
+  scratch.resize(ToSize(n));
+  for (int i = 0; i < n; ++i) scratch[ToSize(i)] = line[i * stride];
   auto value = [&](int i) {
-    if (wrap) return scratch[((i % n) + n) % n];
-    return (i < 0 || i >= n) ? 0.0f : scratch[i];
+    if (wrap) return scratch[ToSize(((i % n) + n) % n)];
+    return (i < 0 || i >= n) ? 0.0f : scratch[ToSize(i)];
   };
   double sum = 0;
   for (int i = -r; i <= r; ++i) sum += value(i);
@@ -189,8 +192,8 @@ Mask& Mask::Blur(float radius, bool wrap) {
   const int r = std::max(1, static_cast<int>(std::lround(radius * 0.6f)));
   std::vector<float> scratch;
   for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 0; y < height_; ++y) BoxPass(&cover_[y * width_], width_, 1, r, wrap, scratch);
-    for (int x = 0; x < width_; ++x) BoxPass(&cover_[x], height_, width_, r, wrap, scratch);
+    for (int y = 0; y < height_; ++y) BoxPass(&At(0, y), width_, 1, r, wrap, scratch);
+    for (int x = 0; x < width_; ++x) BoxPass(&At(x, 0), height_, width_, r, wrap, scratch);
   }
   return *this;
 }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "host/numeric.h"
+
 struct Vec2 {
   float x = 0;
   float y = 0;
@@ -22,12 +24,13 @@ struct Path {
 // A float coverage value per pixel, 0 (outside) to 1 (inside).
 class Mask {
  public:
-  Mask(int width, int height) : width_(width), height_(height), cover_(width * height, 0.0f) {}
+  Mask(int width, int height)
+      : width_(width), height_(height), cover_(ToSize(width * height), 0.0f) {}
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  float At(int x, int y) const { return cover_[y * width_ + x]; }
-  float& At(int x, int y) { return cover_[y * width_ + x]; }
+  float At(int x, int y) const { return cover_[Index(x, y)]; }
+  float& At(int x, int y) { return cover_[Index(x, y)]; }
 
   Mask& Union(const Mask& other);  // the larger coverage of the two
   Mask& Subtract(const Mask& other);
@@ -38,6 +41,8 @@ class Mask {
   Mask& Blur(float radius, bool wrap = false);
 
  private:
+  std::size_t Index(int x, int y) const { return ToSize(y * width_ + x); }
+
   int width_;
   int height_;
   std::vector<float> cover_;

@@ -54,7 +54,7 @@ Contour Polygon(const std::vector<Vec2>& points) {
 Contour Ellipse(float cx, float cy, float rx, float ry) {
   const int n = SegmentsFor(std::max(rx, ry));
   Contour contour;
-  contour.reserve(n);
+  contour.reserve(ToSize(n));
   for (int i = 0; i < n; ++i) {
     const float a =
         2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
@@ -88,7 +88,8 @@ Contour RoundRect(float x, float y, float w, float h, float radius) {
 Contour RegularPolygon(float cx, float cy, float r, int n, float rotation) {
   Contour contour;
   for (int i = 0; i < n; ++i) {
-    contour.push_back(OnCircle(cx, cy, r, rotation + 360.0f * static_cast<float>(i) / n));
+    contour.push_back(
+        OnCircle(cx, cy, r, rotation + 360.0f * static_cast<float>(i) / static_cast<float>(n)));
   }
   return Oriented(contour);
 }
@@ -97,7 +98,8 @@ Contour Star(float cx, float cy, float outer, float inner, int n, float rotation
   Contour contour;
   for (int i = 0; i < 2 * n; ++i) {
     const float r = (i % 2 == 0) ? outer : inner;
-    contour.push_back(OnCircle(cx, cy, r, rotation + 180.0f * static_cast<float>(i) / n));
+    contour.push_back(
+        OnCircle(cx, cy, r, rotation + 180.0f * static_cast<float>(i) / static_cast<float>(n)));
   }
   return Oriented(contour);
 }
@@ -107,13 +109,16 @@ Path Ring(float cx, float cy, float outer, float inner) {
 }
 
 Contour Arc(float cx, float cy, float outer, float inner, float from, float to) {
-  const int n = std::max(2, static_cast<int>(SegmentsFor(outer) * std::fabs(to - from) / 360.0f));
+  const int n = std::max(
+      2, static_cast<int>(static_cast<float>(SegmentsFor(outer)) * std::fabs(to - from) / 360.0f));
   Contour contour;
   for (int i = 0; i <= n; ++i) {
-    contour.push_back(OnCircle(cx, cy, outer, from + (to - from) * static_cast<float>(i) / n));
+    contour.push_back(OnCircle(cx, cy, outer,
+                               from + (to - from) * static_cast<float>(i) / static_cast<float>(n)));
   }
   for (int i = n; i >= 0; --i) {
-    contour.push_back(OnCircle(cx, cy, inner, from + (to - from) * static_cast<float>(i) / n));
+    contour.push_back(OnCircle(cx, cy, inner,
+                               from + (to - from) * static_cast<float>(i) / static_cast<float>(n)));
   }
   return Oriented(contour);
 }

@@ -109,10 +109,14 @@ void Finish(std::vector<float>& samples, float peakDb, float fadeInMs, float fad
   std::vector<float> fade(n, 1.0f);
   for (std::size_t i = 0; i < n; ++i) {
     float w = 1.0f;
-    if (i < fadeIn) w = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * i / fadeIn);
+    if (i < fadeIn)
+      w = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * static_cast<float>(i) /
+                                 static_cast<float>(fadeIn));
     const std::size_t fromEnd = n - 1 - i;
     if (fromEnd < fadeOut) {
-      w = std::min(w, 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * fromEnd / fadeOut));
+      w = std::min(w,
+                   0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * static_cast<float>(fromEnd) /
+                                          static_cast<float>(fadeOut)));
     }
     fade[i] = w;
   }

@@ -22,7 +22,8 @@ void Bars(Canvas& frame, const Mask& disc) {
                               Rgb(0, 0, 192),     Rgb(16, 16, 16)};
   constexpr float kWidth = 2 * kRadius / 8;
   for (int i = 0; i < 8; ++i) {
-    Mask bar = frame.Shape(Of(Rect(kCentre - kRadius + kWidth * i, 0, kWidth, kBandTop)));
+    Mask bar = frame.Shape(
+        Of(Rect(kCentre - kRadius + kWidth * static_cast<float>(i), 0, kWidth, kBandTop)));
     bar.Intersect(disc);
     frame.Fill(bar, kBars[i]);
   }
@@ -31,7 +32,8 @@ void Bars(Canvas& frame, const Mask& disc) {
 void GreySteps(Canvas& frame, const Mask& disc) {
   constexpr float kWidth = 2 * kRadius / 6;
   for (int i = 0; i < 6; ++i) {
-    Mask step = frame.Shape(Of(Rect(kCentre - kRadius + kWidth * i, kBandBottom, kWidth, 40)));
+    Mask step = frame.Shape(
+        Of(Rect(kCentre - kRadius + kWidth * static_cast<float>(i), kBandBottom, kWidth, 40)));
     step.Intersect(disc);
     const float level = static_cast<float>(i) / 5.0f;
     frame.Fill(step, {level, level, level, 1});

@@ -40,8 +40,9 @@ void PaintLogo(Canvas& frame, int) {
   const float horizon[] = {98, 106, 112, 116};
   for (int i = 0; i < 4; ++i) {
     const float half = 112.0f - 18.0f * static_cast<float>(i);
-    NeonLine(frame, {{128 - half, horizon[i]}, {128 + half, horizon[i]}}, 1.3f - 0.2f * i,
-             palette::kMagenta.Mix(palette::kViolet, 0.3f * i), 2.0f);
+    NeonLine(frame, {{128 - half, horizon[i]}, {128 + half, horizon[i]}},
+             1.3f - 0.2f * static_cast<float>(i),
+             palette::kMagenta.Mix(palette::kViolet, 0.3f * static_cast<float>(i)), 2.0f);
   }
   constexpr float kUnit = 6.0f;
   constexpr float kTop = 40.0f;
@@ -87,7 +88,7 @@ void PaintStudioEmblem(Canvas& frame, int) {
             {.colour = palette::kViolet, .rim = 3.5f, .glow = 6.0f, .bodyShade = 0.62f});
   // Facets of the crystal.
   for (int i = 0; i < 6; ++i) {
-    NeonLine(frame, {{128, 128}, OnCircle(128, 128, 62, 60.0f * i)}, 1.2f,
+    NeonLine(frame, {{128, 128}, OnCircle(128, 128, 62, 60.0f * static_cast<float>(i))}, 1.2f,
              palette::kViolet.Brighter(0.2f).WithAlpha(0.6f), 0);
   }
   const Contour bolt =

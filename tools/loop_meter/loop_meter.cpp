@@ -35,12 +35,16 @@ struct Sample {
   long voluntarySwitches;
 };
 
+double Seconds(const timeval& time) {
+  const auto duration = std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+  return std::chrono::duration<double>(duration).count();
+}
+
 Sample TakeSample() {
   rusage process = {}, mainThread = {};
   getrusage(RUSAGE_SELF, &process);
   getrusage(RUSAGE_THREAD, &mainThread);
-  const double cpu = process.ru_utime.tv_sec + process.ru_stime.tv_sec +
-                     (process.ru_utime.tv_usec + process.ru_stime.tv_usec) / 1e6;
+  const double cpu = Seconds(process.ru_utime) + Seconds(process.ru_stime);
   return {Clock::now(), cpu, mainThread.ru_nvcsw};
 }
 
@@ -76,15 +80,15 @@ class Meter {
     const double seconds = SecondsBetween(start.time, end.time);
     const auto updates = static_cast<long>(updateTimes.size());
     std::printf("measured over %.2f s after %.0f s of settling\n", seconds, g_settlingSeconds);
-    std::printf("updates per second: %.2f\n", updates / seconds);
-    std::printf("frames per second: %.2f\n", frames / seconds);
+    std::printf("updates per second: %.2f\n", static_cast<double>(updates) / seconds);
+    std::printf("frames per second: %.2f\n", static_cast<double>(frames) / seconds);
     ReportIntervals();
     std::printf("cpu: %.2f %% of one core\n",
                 100.0 * (end.cpuSeconds - start.cpuSeconds) / seconds);
     std::printf("main-thread waits per update (its sleep and X round trips): %.2f\n",
-                updates
-                    ? static_cast<double>(end.voluntarySwitches - start.voluntarySwitches) / updates
-                    : 0.0);
+                updates ? static_cast<double>(end.voluntarySwitches - start.voluntarySwitches) /
+                              static_cast<double>(updates)
+                        : 0.0);
     std::fflush(stdout);
     RaiseAppError("");
   }
