@@ -42,6 +42,8 @@ class GlfwPlatform : public HostPlatform {
   void ShowMouseCursor(bool shown) override;
   PixelSize WindowSize() override;
   PixelSize FramebufferSize() override;
+  bool HasOpenGlContext() override;
+  void SwapBuffers() override;
   // GLX_OML_swap_method of the window's frame-buffer configuration, else the back buffer's age
   // after the last swap (GLX_EXT_buffer_age): 1 is kept, 2 or more lost, 0 unknown.
   BackBufferAfterSwap QueryBackBufferAfterSwap() override;

@@ -208,8 +208,10 @@ class FrameHashes : public testing::Test {
     window = glfwCreateWindow(width, height, "frame hashes", nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     glfwMakeContextCurrent(window);
-    game = std::make_unique<GameDriver>(GameDriverOptions{
-        .withData = true, .createApp = [this] { return app = new HashingGame(); }});
+    game = std::make_unique<GameDriver>(
+        GameDriverOptions{.withData = true, .window = window, .createApp = [this] {
+                            return app = new HashingGame();
+                          }});
     // The driver's global initialisation has seeded the random numbers with 1234.
     game->platform().backBufferAfterSwap = driverSays;
     app->expectedPictures = ReadHashes(pixelsFile).hashes;

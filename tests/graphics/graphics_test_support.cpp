@@ -39,6 +39,18 @@ void Picture::Paint(int x, int y, int w, int h, std::initializer_list<int> pixel
   return ::testing::AssertionSuccess();
 }
 
+PixelSize GraphicsTestPlatform::FramebufferSize() {
+  if (!window) return framebufferSize;
+  PixelSize size = {0, 0};
+  glfwGetFramebufferSize(window, &size.width, &size.height);
+  return size;
+}
+
+void GraphicsTestPlatform::SwapBuffers() {
+  ++swaps;
+  if (window) glfwSwapBuffers(window);
+}
+
 void GraphicsTest::SetUp() {
   previousFolder = std::filesystem::current_path();
   std::string pattern = (std::filesystem::temp_directory_path() / "graphics-XXXXXX").string();
@@ -66,9 +78,11 @@ void GraphicsTest::SetUp() {
     window = glfwCreateWindow(windowWidth, windowHeight, "graphics test", nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     glfwMakeContextCurrent(window);
+    platform.window = window;
   }
-  renderer = New<gxtkGraphics>();
-  ASSERT_EQ(renderer->IsHeadless(), !withWindow);
+  renderer = New<gxtkGraphics>(platform);
+  recording = dynamic_cast<RecordingDevice*>(&renderer->Device());
+  ASSERT_EQ(recording != nullptr, !withWindow);
   g_graphicsDevice = renderer.Get();
 }
 
@@ -80,6 +94,8 @@ void GraphicsTest::TearDown() {
   CollectGarbage();
   // GLFW stays initialised until the process ends (each test case is a process of its own):
   // terminating it unloads the OpenGL driver, which leaves blocks the leak checker reports.
+  recording = nullptr;
+  platform.window = nullptr;
   if (window) glfwDestroyWindow(window);
   g_hostGame = nullptr;
   if (!folder.empty()) {

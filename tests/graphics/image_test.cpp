@@ -24,7 +24,7 @@ std::vector<FramePosition> Positions(const c_Image& image) {
   return positions;
 }
 
-class Images : public HeadlessTest {};
+class Images : public RecordingTest {};
 
 TEST_F(Images, StripsAreCutIntoFramesAndFlagsApplied) {
   struct Case {
