@@ -10,6 +10,7 @@
 
 #include "graphics/gl_device.h"
 #include "graphics/recording_device.h"
+#include "host/numeric.h"
 
 static_assert(sizeof(gxtkGraphics::Vertex) == 20);
 // The colour word is written as one 32-bit value; its bytes must land as R, G, B, A.
@@ -294,7 +295,9 @@ int gxtkGraphics::FillPolygon(std::span<const float> verts) {
   Flush();
   batchKind = kPolygon;
   batchSurface = nullptr;
-  for (int i = 0; i < n; ++i) PutVertex(vertices[i], verts[2 * i], verts[2 * i + 1]);
+  for (std::size_t i = 0; i < ToSize(n); ++i) {
+    PutVertex(vertices[i], verts[2 * i], verts[2 * i + 1]);
+  }
   batchCount = n;
   Flush();
   return 0;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/numeric.h"
+
 String::String() noexcept = default;
 
 String::String(const char* bytes) {
@@ -106,7 +108,7 @@ String String::Repeat(const String& unit, int count) {
   if (count <= 0 || unit.unitCount == 0) return text;
   char16_t* units = text.Allocate(unit.unitCount * count);
   for (int i = 0; i < count; ++i) {
-    std::memcpy(units + i * unit.unitCount, unit.Data(), sizeof(char16_t) * unit.unitCount);
+    std::memcpy(units + i * unit.unitCount, unit.Data(), sizeof(char16_t) * ToSize(unit.unitCount));
   }
   return text;
 }
@@ -147,12 +149,13 @@ int String::Find(const String& needle, int from) const {
 }
 
 bool String::StartsWith(const String& prefix) const {
-  return prefix.unitCount <= unitCount && View().substr(0, prefix.unitCount) == prefix.View();
+  return prefix.unitCount <= unitCount &&
+         View().substr(0, ToSize(prefix.unitCount)) == prefix.View();
 }
 
 bool String::EndsWith(const String& suffix) const {
   return suffix.unitCount <= unitCount &&
-         View().substr(unitCount - suffix.unitCount) == suffix.View();
+         View().substr(ToSize(unitCount - suffix.unitCount)) == suffix.View();
 }
 
 String String::ToLower() const {
@@ -167,7 +170,7 @@ String String::ToLower() const {
 std::string String::Narrow() const {
   std::string bytes(static_cast<size_t>(unitCount), '\0');
   const char16_t* units = Data();
-  for (int i = 0; i < unitCount; ++i) bytes[i] = static_cast<char>(units[i] & 0xFF);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(units[i] & 0xFF);
   return bytes;
 }
 

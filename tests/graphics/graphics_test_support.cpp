@@ -11,12 +11,12 @@
 
 Picture::Picture(int w, int h, int pixelChannels, std::initializer_list<int> fill)
     : width(w), height(h), channels(pixelChannels) {
-  bytes.resize(static_cast<std::size_t>(w) * h * pixelChannels);
+  bytes.resize(ToSize(w) * ToSize(h) * ToSize(pixelChannels));
   Paint(0, 0, w, h, fill);
 }
 
 void Picture::Set(int x, int y, std::initializer_list<int> pixel) {
-  unsigned char* at = &bytes[(static_cast<std::size_t>(y) * width + x) * channels];
+  unsigned char* at = &bytes[(ToSize(y) * ToSize(width) + ToSize(x)) * ToSize(channels)];
   for (int value : pixel) *at++ = static_cast<unsigned char>(value);
 }
 
@@ -126,7 +126,7 @@ void GraphicsTest::FinishFrame() {
 }
 
 std::vector<std::uint32_t> GraphicsTest::Block(int x, int y, int w, int h) {
-  std::vector<int> pixels(static_cast<std::size_t>(w) * h);
+  std::vector<int> pixels(ToSize(w) * ToSize(h));
   renderer->ReadScreenPixels(pixels, x, y, w, h, 0, w);
   return {pixels.begin(), pixels.end()};
 }

@@ -16,6 +16,7 @@
 #include "graphics/recording_device.h"
 #include "graphics/renderer.h"
 #include "host/host_loop.h"
+#include "host/numeric.h"
 #include "support/fake_platform.h"
 
 struct GLFWwindow;
@@ -52,7 +53,7 @@ struct Picture {
 
 class GraphicsTest : public ::testing::Test {
  protected:
-  explicit GraphicsTest(bool withWindow) : withWindow(withWindow) {}
+  explicit GraphicsTest(bool onAWindow) : withWindow(onAWindow) {}
   void SetUp() override;
   void TearDown() override;
 

@@ -43,7 +43,7 @@ class Surfaces : public WindowTest {
     glBindTexture(GL_TEXTURE_2D, surface.texture);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(w) * h * bytesPerTexel);
+    std::vector<unsigned char> bytes(ToSize(w) * ToSize(h) * ToSize(bytesPerTexel));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, bytes.data());
     return bytes;
@@ -88,7 +88,7 @@ TEST_F(Surfaces, UploadPremultipliesOnlyPixelsWithAlpha) {
     EXPECT_EQ(static_cast<GLenum>(internalFormat), c.format) << name;
     const std::vector<unsigned char> bytes = TextureBytes(*surface, c.format, c.channels);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-      ASSERT_EQ(bytes[i], c.texel[i % c.channels]) << name << " byte " << i;
+      ASSERT_EQ(bytes[i], c.texel[i % ToSize(c.channels)]) << name << " byte " << i;
     }
   }
 }

@@ -81,7 +81,7 @@ TEST(KeyboardLayout, FrenchKeysGiveTheCodesOfTheirLabels) {
 // The real game in a fresh working directory with the generated data.
 class LabelledGame {
  public:
-  explicit LabelledGame(const VirtualDisplay& display) : display(display) {
+  explicit LabelledGame(const VirtualDisplay& gameDisplay) : display(gameDisplay) {
     char pattern[] = "/tmp/parvolt-layout-XXXXXX";
     folder = mkdtemp(pattern);
     std::filesystem::create_directory_symlink(std::string(PARVOLT_BINARY_DIR) + "/data",
