@@ -28,12 +28,14 @@ int VerticesOf(int kind, int count) {
   }
 }
 
-// Untextured draws leave u and v as they were, so only what they use is compared.
+// Untextured draws leave u and v as they were, so only what they use is compared. The bits are
+// compared, not the values: the same bits give the same pixels.
 bool SameVertices(const gxtkGraphics::Vertex* a, const gxtkGraphics::Vertex* b, int n,
                   bool textured) {
   const auto count = static_cast<std::size_t>(n);
   if (textured) return std::memcmp(a, b, sizeof(gxtkGraphics::Vertex) * count) == 0;
   for (std::size_t i = 0; i < count; ++i) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits, as said above
     if (std::memcmp(&a[i].x, &b[i].x, sizeof(float) * 2) != 0 || a[i].color != b[i].color) {
       return false;
     }
@@ -86,7 +88,7 @@ void gxtkGraphics::RecordClear(float r, float g, float b) {
   op.clearColour[2] = b;
   op.coverage = ClearedArea();
   recordedOps.push_back(op);
-  recordedSurfaces.push_back(nullptr);
+  recordedSurfaces.emplace_back(nullptr);
 }
 
 void gxtkGraphics::DropRecordUnderCover() {

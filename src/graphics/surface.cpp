@@ -45,7 +45,7 @@ int PowerOfTwoAtLeast(int size) {
 gxtkSurface::gxtkSurface(Ref<GraphicsDevice> graphicsDevice) : device(std::move(graphicsDevice)) {}
 
 gxtkSurface::~gxtkSurface() {
-  Discard();
+  gxtkSurface::Discard();
 }
 
 int gxtkSurface::Discard() {

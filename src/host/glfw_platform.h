@@ -27,7 +27,7 @@ JoystickDevices& GlfwJoysticks();
 class GlfwPlatform : public HostPlatform {
  public:
   // `window` is the game's window, opened after a successful glfwInit; null when there is none.
-  explicit GlfwPlatform(GLFWwindow* window, JoystickDevices& joysticks = GlfwJoysticks());
+  explicit GlfwPlatform(GLFWwindow* gameWindow, JoystickDevices& joystickDevices = GlfwJoysticks());
 
   bool IsInitialised() override { return initialised; }
   double Now() override;

@@ -80,7 +80,8 @@ char16_t* String::Allocate(int length) {
 
 void String::Assign(const char16_t* data, int length) {
   char16_t* units = Allocate(data ? length : 0);
-  if (length > 0) std::memcpy(units, data, sizeof(char16_t) * static_cast<size_t>(length));
+  // Without data the text is empty, whatever the length says.
+  if (unitCount > 0) std::memcpy(units, data, sizeof(char16_t) * ToSize(unitCount));
 }
 
 String String::FromBytes(const char* data, int length) {
@@ -99,7 +100,9 @@ String String::FromInt(int value) {
 String String::FromFloat(float value) {
   char buffer[40];
   std::snprintf(buffer, sizeof(buffer) - 2, "%.17lg", static_cast<double>(value));
-  if (!std::strchr(buffer, '.') && !std::strchr(buffer, 'e')) std::strcat(buffer, ".0");
+  if (!std::strchr(buffer, '.') && !std::strchr(buffer, 'e')) {
+    std::strncat(buffer, ".0", sizeof(buffer) - std::strlen(buffer) - 1);
+  }
   return String(buffer);
 }
 
