@@ -6,8 +6,7 @@
 #include <cstdlib>
 
 #include "host/numeric.h"
-#include "scratch_folder.h"
-#include "support/fake_platform.h"
+#include "scratch_host.h"
 
 #include <stb_image.h>
 
@@ -22,17 +21,13 @@ QorGlfwGame* host = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  EnterScratchFolder();
-  static FakePlatform platform;
-  static QorVindleGame game(platform);
-  game.LimitImageSide(kSideLimit);
-  host = &game;
+  host = &ScratchHost();
+  host->LimitImageSide(kSideLimit);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = std::fopen("picture.png", "wb");
-  if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
+  WriteScratchFile("picture.png", data, size);
   int width = 0, height = 0, depth = 0;
   unsigned char* pixels = host->LoadImagePixels("picture.png", &width, &height, &depth);
   if (!pixels) return 0;

@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,4 +24,11 @@ inline void EnterScratchFolder() {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
   });
+}
+
+// Writes a fuzz input to `name` in the scratch folder; a failure to write ends the target, as
+// the input never reached the code under test.
+inline void WriteScratchFile(const char* name, const std::uint8_t* data, std::size_t size) {
+  std::FILE* file = std::fopen(name, "wb");
+  if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
 }

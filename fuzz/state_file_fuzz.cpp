@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "scratch_folder.h"
-#include "support/fake_platform.h"
+#include "scratch_host.h"
 
 namespace {
 
@@ -15,16 +14,12 @@ QorGlfwGame* host = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  EnterScratchFolder();
-  static FakePlatform platform;
-  static QorVindleGame game(platform);
-  host = &game;
+  host = &ScratchHost();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = std::fopen(".vindlestate", "wb");
-  if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
+  WriteScratchFile(".vindlestate", data, size);
   const String loaded = host->FetchState();
   if (host->StoreState(loaded) != 0) std::abort();
   const String again = host->FetchState();

@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "support/file_contents.h"
-#include "support/process.h"
-#include "support/x_display.h"
+#include "support/game_on_display.h"
 
 namespace {
 
@@ -28,38 +27,14 @@ struct Colour {
   int red, green, blue;
 };
 
-void Pause(double seconds) {
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
-
 // A working folder with the generated data, and the game started in it on a display.
-class GameRun {
+class GameRun : public GameOnDisplay {
  public:
-  GameRun(const VirtualDisplay& screen, const std::string& folder) : display(screen) {
-    const std::string previous = std::filesystem::current_path().string();
-    std::filesystem::current_path(folder);
-    game = std::make_unique<ChildProgram>(
-        std::vector<std::string>{PARVOLT_GAME},
-        std::vector<std::string>{display.Environment(), "ALSOFT_DRIVERS=null"});
-    std::filesystem::current_path(previous);
-    window = display.WaitForWindow(game->Pid());
-    // Loading and the title's slide-in.
-    Pause(1.5);
-  }
+  GameRun(const VirtualDisplay& screen, const std::string& folder)
+      : GameOnDisplay(screen, folder) {}
 
-  bool HasWindow() const { return !window.empty(); }
-  ChildProgram& Program() { return *game; }
-  const std::string& Window() const { return window; }
-
-  // A key held across a few updates, as the menus need.
-  void HoldKey(const std::string& key) const {
-    Xdo("keydown --window " + window + " " + key);
-    Pause(0.15);
-    Xdo("keyup --window " + window + " " + key);
-    Pause(0.1);
-  }
   void MoveTo(int x, int y) const {
-    Xdo("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    Xdo("mousemove --window " + Window() + " " + std::to_string(x) + " " + std::to_string(y));
     Pause(0.03);
   }
   void Click(int x, int y) const {
@@ -72,18 +47,20 @@ class GameRun {
   // Holds the button and sweeps the pointer from side to side for about `seconds`, in one
   // chain of xdotool commands so that the steps keep their pace.
   void SweepDrag(double seconds) const {
-    std::string chain = "mousemove --window " + window + " 320 400 sleep 0.03 mousedown 1";
+    std::string chain = "mousemove --window " + Window() + " 320 400 sleep 0.03 mousedown 1";
     const int steps = static_cast<int>(seconds / 0.03);
     for (int i = 0; i < steps; ++i) {
       const int phase = i % 60;
       const int x = 320 + (phase < 30 ? phase : 60 - phase) * 3 - 45;
-      chain += " mousemove --window " + window + " " + std::to_string(x) + " 400 sleep 0.03";
+      chain += " mousemove --window " + Window() + " " + std::to_string(x) + " 400 sleep 0.03";
     }
     Xdo(chain + " mouseup 1");
   }
 
   // The window's pixels, row by row, 3 bytes each.
-  std::string Pixels() const { return display.Run("import -window " + window + " -depth 8 rgb:-"); }
+  std::string Pixels() const {
+    return Display().Run("import -window " + Window() + " -depth 8 rgb:-");
+  }
   static Colour At(const std::string& pixels, int x, int y) {
     const size_t at = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 3;
     if (pixels.size() < at + 3) return {-1, -1, -1};
@@ -92,15 +69,11 @@ class GameRun {
   }
   void Screenshot(const std::string& name) const {
     const char* folder = std::getenv("PARVOLT_SCREENSHOTS");
-    if (folder) display.Run("import -window " + window + " " + folder + "/" + name + ".png");
+    if (folder) Display().Run("import -window " + Window() + " " + folder + "/" + name + ".png");
   }
 
  private:
-  void Xdo(const std::string& arguments) const { display.Run("xdotool " + arguments); }
-
-  const VirtualDisplay& display;
-  std::unique_ptr<ChildProgram> game;
-  std::string window;
+  void Xdo(const std::string& arguments) const { Display().Run("xdotool " + arguments); }
 };
 
 bool IsOrange(Colour c) {

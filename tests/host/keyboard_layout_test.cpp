@@ -11,14 +11,9 @@
 #include <thread>
 
 #include "support/file_contents.h"
-#include "support/process.h"
-#include "support/x_display.h"
+#include "support/game_on_display.h"
 
 namespace {
-
-void Pause(double seconds) {
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
 
 // A display whose keyboard has `layout`, set before any program starts on it.
 std::unique_ptr<VirtualDisplay> DisplayWithLayout(const std::string& layout) {
@@ -79,36 +74,14 @@ TEST(KeyboardLayout, FrenchKeysGiveTheCodesOfTheirLabels) {
 }
 
 // The real game in a fresh working directory with the generated data.
-class LabelledGame {
+class LabelledGame : public GameOnDisplay {
  public:
-  explicit LabelledGame(const VirtualDisplay& gameDisplay) : display(gameDisplay) {
-    char pattern[] = "/tmp/parvolt-layout-XXXXXX";
-    folder = mkdtemp(pattern);
-    std::filesystem::create_directory_symlink(std::string(PARVOLT_BINARY_DIR) + "/data",
-                                              folder / "data");
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    game = std::make_unique<ChildProgram>(
-        std::vector<std::string>{PARVOLT_GAME},
-        std::vector<std::string>{display.Environment(), "ALSOFT_DRIVERS=null"});
-    std::filesystem::current_path(previous);
-    window = display.WaitForWindow(game->Pid());
-    // Loading and the title's slide-in.
-    Pause(1.5);
-  }
+  explicit LabelledGame(const VirtualDisplay& screen) : GameOnDisplay(screen, LinkedDataFolder()) {}
   ~LabelledGame() {
-    game.reset();
-    std::filesystem::remove_all(folder);
+    Stop();
+    std::filesystem::remove_all(Folder());
   }
 
-  bool HasWindow() const { return !window.empty(); }
-  // A key held across a few updates, as the menus need.
-  void HoldKey(const std::string& key) const {
-    display.Run("xdotool keydown --window " + window + " " + key);
-    Pause(0.15);
-    display.Run("xdotool keyup --window " + window + " " + key);
-    Pause(0.1);
-  }
   // The right-hand part of the window, where the title screen shows its tables, once two
   // pictures in a row agree.
   std::string SettledTablePixels() const {
@@ -125,7 +98,7 @@ class LabelledGame {
   // The yellow band of the game-over overlay, which grows from the left.
   bool ShowsGameOver() const {
     const std::string pixel =
-        display.Run("import -window " + window + " -crop 1x1+60+216 -depth 8 rgb:-");
+        Display().Run("import -window " + Window() + " -crop 1x1+60+216 -depth 8 rgb:-");
     if (pixel.size() != 3) return false;
     const auto red = static_cast<unsigned char>(pixel[0]);
     const auto green = static_cast<unsigned char>(pixel[1]);
@@ -135,13 +108,17 @@ class LabelledGame {
 
  private:
   std::string TablePixels() const {
-    return display.Run("import -window " + window + " -crop 140x360+500+40 -depth 8 rgb:-");
+    return Display().Run("import -window " + Window() + " -crop 140x360+500+40 -depth 8 rgb:-");
   }
 
-  const VirtualDisplay& display;
-  std::filesystem::path folder;
-  std::unique_ptr<ChildProgram> game;
-  std::string window;
+  // A fresh folder holding a link to the generated data.
+  static std::filesystem::path LinkedDataFolder() {
+    char pattern[] = "/tmp/parvolt-layout-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    std::filesystem::create_directory_symlink(std::string(PARVOLT_BINARY_DIR) + "/data",
+                                              folder / "data");
+    return folder;
+  }
 };
 
 TEST(KeyboardLayout, OnAGermanKeyboardTheKeyLabelledZStartsAGameAndYDoesNot) {
