@@ -113,17 +113,17 @@ void gxtkGraphics::RecomputePackedColor() {
 
 int gxtkGraphics::SetBlendMode(int mode) {
   const int function = mode == 1 ? 1 : 0;
-  // Only a change of blend function needs the pending primitives drawn first; setting the same
-  // function again keeps the batch growing.
+  // Rule 4: only a change of blend function needs the pending primitives drawn first; setting
+  // the same function again keeps the batch growing.
   if (function == blendMode) return 0;
   Flush();
-  // OpenGL gets the function when a batch of it is drawn.
+  // The device gets the function when a batch of it is drawn.
   blendMode = function;
   return 0;
 }
 
 int gxtkGraphics::SetScissorRect(int x, int y, int w, int h) {
-  Flush();
+  Flush();  // rule 5
   scissorOn = !(x == 0 && y == 0 && w == BackbufferWidth() && h == BackbufferHeight());
   scissor = {x, y, x + w, y + h};
   // The device's scissor box has its origin at the bottom left; it is set for the batches
@@ -265,8 +265,8 @@ int gxtkGraphics::BlitSurfaceRegion(gxtkSurface* surface, float x, float y, int 
 }
 
 int gxtkGraphics::FillOval(float x, float y, float w, float h) {
-  if (LeavesPixelsAlone()) return 0;
-  Flush();
+  if (LeavesPixelsAlone()) return 0;  // rule 9
+  Flush();                            // rule 6: a batch of its own
   batchKind = kPolygon;
   batchSurface = nullptr;
   const float rx = w * 0.5f;
@@ -291,8 +291,8 @@ int gxtkGraphics::FillOval(float x, float y, float w, float h) {
 
 int gxtkGraphics::FillPolygon(std::span<const float> verts) {
   const auto n = static_cast<int>(std::min<std::size_t>(verts.size() / 2, kMaxVertices + 1));
-  if (n < 3 || n > kMaxVertices || LeavesPixelsAlone()) return 0;
-  Flush();
+  if (n < 3 || n > kMaxVertices || LeavesPixelsAlone()) return 0;  // rule 9 for the colour
+  Flush();                                                         // rule 6
   batchKind = kPolygon;
   batchSurface = nullptr;
   for (std::size_t i = 0; i < ToSize(n); ++i) {

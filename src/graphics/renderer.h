@@ -151,7 +151,7 @@ class gxtkGraphics : public Object {
   //      this frame covers the window too and records the very same draws after its cover
   //      (the same vertices, states and texture contents), the back buffer already holds its
   //      pixels.
-  // The tests: 1 to 8 in tests/graphics/batching_test.cpp, 9 and 10 in
+  // The tests: 1 to 7 in tests/graphics/batching_test.cpp, 8 to 10 in
   // renderer_pixels_test.cpp, 11, 13 and 14 in renderer_record_test.cpp, 12 in
   // previous_frame_test.cpp.
   int batchKind = kNoBatch;
@@ -182,9 +182,9 @@ class gxtkGraphics : public Object {
   // Flushes when the primitive cannot join the batch; returns where its vertices go.
   Vertex* StartPrimitive(int kind, gxtkSurface* surface, int capacity, int verticesEach);
   // Before a quad of this rectangle (in the current transform) and surface joins: drops the
-  // pending batch where the quad will hide it (see the rules above).
+  // pending batch where the quad will hide it (rules 11 and 13 above).
   void DropBatchUnder(float left, float top, float right, float bottom, gxtkSurface* surface);
-  // The batch can be drawn without blending (see the rules above).
+  // The batch can be drawn without blending (rule 10 above).
   bool DrawsOpaque() const;
   // Whether a quad of these transformed corners, in the current colour and blend mode and of
   // this surface, writes every pixel of `area` without reading it.
@@ -193,7 +193,8 @@ class gxtkGraphics : public Object {
   // The frame record (renderer_record.cpp).
   void RecordBatch(int count, bool unblended);
   void RecordClear(float r, float g, float b);
-  // Everything recorded so far is hidden by what comes next and covers the whole window.
+  // Everything recorded so far is hidden by what comes next and covers the whole window
+  // (rule 13 above).
   void DropRecordUnderCover();
   // Sets the record's room aside, once.
   void ReserveRecord();
@@ -204,14 +205,14 @@ class gxtkGraphics : public Object {
   void DrawRecordNow();
   // Points the client arrays at these vertices.
   void PointArraysAt(const Vertex* first);
-  // At the end of the frame: whether the frame repeats the last one (see the rules above).
+  // At the end of the frame: whether the frame repeats the last one (rule 14 above).
   bool RepeatsLastFrame() const;
   // Draws the recorded frame, or nothing if it repeats the last one, and keeps its record.
   void FinishRecord();
   // Device state the recorded operations need: the blend function and the scissor rectangle.
   void ApplyBlendFunction(int function);
   void ApplyScissor(bool on, const int box[4]);
-  // The current colour changes no pixel in either blend function.
+  // The current colour changes no pixel in either blend function (rule 9 above).
   bool LeavesPixelsAlone() const { return packedColor == 0; }
   void PutVertex(Vertex& vertex, float x, float y) const;
   void PutTexturedVertex(Vertex& vertex, float x, float y, float u, float v) const;
@@ -221,7 +222,8 @@ class gxtkGraphics : public Object {
   void StartFromBlackAtNewSize();
   // At the start of a frame: the driver's word on the back buffer, or one step of finding out.
   void LearnWhatTheSwapKept();
-  // At the end of a frame, before the swap: the copy or the hash the next frame needs.
+  // At the end of a frame, before the swap: the copy or the hash the next frame needs (rule 12
+  // above).
   void KeepFrameAcrossTheSwap();
   std::uint64_t HashBackBuffer();
   Area DrawingArea() const;

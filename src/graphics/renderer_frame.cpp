@@ -39,7 +39,7 @@ void gxtkGraphics::PointArraysAt(const Vertex* first) {
 }
 
 int gxtkGraphics::EndFrame() {
-  Flush();
+  Flush();  // rule 7
   // The batch is empty; letting go of its surface keeps no texture alive across frames.
   batchSurface = nullptr;
   FinishRecord();
@@ -51,7 +51,7 @@ int gxtkGraphics::EndFrame() {
 }
 
 int gxtkGraphics::Clear(float r, float g, float b) {
-  // Pending primitives are dropped, not drawn.
+  // Rule 8: pending primitives are dropped, not drawn.
   batchCount = 0;
   batchAtFullAlpha = true;
   RecordClear(r, g, b);
@@ -60,7 +60,7 @@ int gxtkGraphics::Clear(float r, float g, float b) {
 
 int gxtkGraphics::ReadScreenPixels(std::span<int> pixels, int x, int y, int w, int h, int offset,
                                    int pitch) {
-  Flush();
+  Flush();  // rule 7
   if (!PixelBlockFits(pixels.size(), w, h, offset, pitch)) return 0;
   DrawRecordNow();
   const auto rowLength = static_cast<std::size_t>(w);

@@ -55,7 +55,7 @@ Ref<gxtkSurface> gxtkGraphics::CreateBlankSurface(int w, int h) {
 
 int gxtkGraphics::WriteSurfacePixels(gxtkSurface* surface, std::span<const int> pixels, int x,
                                      int y, int w, int h, int offset, int pitch) {
-  Flush();
+  Flush();  // rule 7
   if (!surface || !PixelBlockFits(pixels.size(), w, h, offset, pitch)) return 0;
   // Draws recorded earlier in the frame use the texels as they are now.
   DrawRecordNow();
