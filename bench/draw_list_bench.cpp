@@ -12,6 +12,7 @@
 #include "graphics/graphics_context.h"
 #include "host/qor_game.h"
 #include "support/allocation_counter.h"
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -120,8 +121,11 @@ struct Scene {
     }
     InitAppGlobals();
     app = new c_MyApp();
-    renderer = New<gxtkGraphics>();
-    renderer->SetHeadlessSize(640, 480);
+    if (window) {
+      platform.openGlContext = true;
+      platform.onSwap = [this] { glfwSwapBuffers(window); };
+    }
+    renderer = New<gxtkGraphics>(platform);
     g_graphicsDevice = renderer.Get();
     FillImageBank(*app, *renderer);
     app->deviceWidth = 640;
@@ -143,6 +147,7 @@ struct Scene {
   }
 
   QorGame host;
+  FakePlatform platform;  // 640 x 480, recording unless the window's context is there
   GLFWwindow* window = nullptr;
   c_MyApp* app = nullptr;
   Ref<gxtkGraphics> renderer;

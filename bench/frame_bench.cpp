@@ -68,7 +68,8 @@ void BM_GameFrame(benchmark::State& state) {
   }
   glfwMakeContextCurrent(window);
   {
-    GameDriver game({.withData = true, .createApp = [] { return new c_MyApp(); }});
+    GameDriver game(
+        {.withData = true, .window = window, .createApp = [] { return new c_MyApp(); }});
     // The renderer learns about the back buffer as in the game: from this driver.
     game.platform().backBufferAfterSwap = GlfwPlatform(window).QueryBackBufferAfterSwap();
     ReachScene(game, static_cast<Scene>(state.range(0)));

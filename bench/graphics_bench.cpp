@@ -11,6 +11,7 @@
 #include "graphics/graphics_context.h"
 #include "graphics/image.h"
 #include "graphics/renderer.h"
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -33,6 +34,16 @@ GLFWwindow* OpenWindow(int w, int h) {
     glfwSwapInterval(0);
   }
   return window;
+}
+
+// What the renderer draws into: the window, where there is one (its driver taken to lose the
+// back buffer, so that no frame is hashed), else a recording of 640 x 480.
+void UseWindow(FakePlatform& platform, GLFWwindow* window) {
+  platform.framebufferSize = {640, 480};
+  if (!window) return;
+  glfwGetFramebufferSize(window, &platform.framebufferSize.width, &platform.framebufferSize.height);
+  platform.openGlContext = true;
+  platform.onSwap = [window] { glfwSwapBuffers(window); };
 }
 
 void DrawPrimitive(int kind, int i, c_Image* sprite) {
@@ -75,8 +86,9 @@ void MixedFrame(benchmark::State& state, bool withWindow) {
     return;
   }
   InitGraphicsGlobals();
-  Ref<gxtkGraphics> renderer = New<gxtkGraphics>();
-  renderer->SetHeadlessSize(640, 480);
+  FakePlatform platform;
+  UseWindow(platform, window);
+  Ref<gxtkGraphics> renderer = New<gxtkGraphics>(platform);
   g_graphicsDevice = renderer.Get();
   Ref<c_Image> sprite = New<c_Image>();
   sprite->InitFromSurface(renderer->CreateBlankSurface(64, 16), 4, CenterHandleFlag);
@@ -111,7 +123,9 @@ void BM_KeepPreviousFrame(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
-  Ref<gxtkGraphics> renderer = New<gxtkGraphics>();
+  FakePlatform platform;
+  UseWindow(platform, window);
+  Ref<gxtkGraphics> renderer = New<gxtkGraphics>(platform);
   renderer->BeginFrame();
   for (auto _ : state) {
     renderer->KeepFinishedFrame();
@@ -131,7 +145,9 @@ void BM_EmptyFrame(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
-  Ref<gxtkGraphics> renderer = New<gxtkGraphics>();
+  FakePlatform platform;
+  UseWindow(platform, window);
+  Ref<gxtkGraphics> renderer = New<gxtkGraphics>(platform);
   for (auto _ : state) {
     renderer->BeginFrame();
     renderer->EndFrame();

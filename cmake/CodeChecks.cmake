@@ -24,10 +24,8 @@ else()
   message(STATUS "clang-format not found: no format and format-check targets")
 endif()
 
-# TEMPORARY, like PARVOLT_WARNINGS_NOT_YET_ERRORS: the folders of src/ checked by the tidy target
-# leave out the renderer and the host while they are reworked. Once they are clean this is src/
-# as a whole.
-set(PARVOLT_TIDY_FOLDERS audio framework game input)
+# The folders of src/ the tidy target checks: all of them.
+set(PARVOLT_TIDY_FOLDERS audio framework game graphics host input)
 
 find_program(PARVOLT_CLANG_TIDY NAMES clang-tidy clang-tidy-14)
 if(PARVOLT_CLANG_TIDY)

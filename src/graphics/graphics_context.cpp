@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMatrixFloats = 6;
 constexpr int kMatrixStackFloats = sizeof(c_GraphicsContext::matrixStack) / sizeof(float);
+static_assert(sizeof(Matrix2D) == kMatrixFloats * sizeof(float), "a saved matrix is six floats");
 
 // Keeps the drawing state for the rest of the process.
 Ref<c_GraphicsContext> g_contextHolder;
@@ -30,7 +31,7 @@ void InitGraphicsGlobals() {
 
 int c_GraphicsContext::ValidateMatrix() {
   if (matrixDirty && g_renderDevice) {
-    g_renderDevice->SetTransform(a, b, c, d, tx, ty);
+    g_renderDevice->SetTransform(matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty);
     matrixDirty = false;
   }
   return 0;
@@ -71,13 +72,8 @@ int SetRenderScissor(float x, float y, float w, float h) {
 
 int SetRenderMatrix(float a, float b, float c, float d, float tx, float ty) {
   c_GraphicsContext& context = *g_graphicsContext;
-  context.a = a;
-  context.b = b;
-  context.c = c;
-  context.d = d;
-  context.tx = tx;
-  context.ty = ty;
-  context.transformed = !(a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0);
+  context.matrix = {a, b, c, d, tx, ty};
+  context.transformed = !context.matrix.IsIdentity();
   context.matrixDirty = true;
   return 0;
 }
@@ -87,12 +83,13 @@ int PushRenderMatrix() {
   // A push beyond the 32 levels is dropped; the application stays within them.
   if (context.matrixSp + kMatrixFloats > kMatrixStackFloats) return 0;
   float* saved = &context.matrixStack[context.matrixSp];
-  saved[0] = context.a;
-  saved[1] = context.b;
-  saved[2] = context.c;
-  saved[3] = context.d;
-  saved[4] = context.tx;
-  saved[5] = context.ty;
+  const Matrix2D& m = context.matrix;
+  saved[0] = m.a;
+  saved[1] = m.b;
+  saved[2] = m.c;
+  saved[3] = m.d;
+  saved[4] = m.tx;
+  saved[5] = m.ty;
   context.matrixSp += kMatrixFloats;
   return 0;
 }
@@ -108,7 +105,7 @@ int PopRenderMatrix() {
 
 int MultiplyRenderMatrix(float na, float nb, float nc, float nd, float ntx, float nty) {
   // The given matrix applies first, the current one after it.
-  const c_GraphicsContext& m = *g_graphicsContext;
+  const Matrix2D& m = g_graphicsContext->matrix;
   return SetRenderMatrix(m.a * na + m.c * nb, m.b * na + m.d * nb, m.a * nc + m.c * nd,
                          m.b * nc + m.d * nd, m.a * ntx + m.c * nty + m.tx,
                          m.b * ntx + m.d * nty + m.ty);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "graphics/image.h"
+#include "graphics/matrix.h"
 #include "graphics/renderer.h"
 #include "host/object.h"
 
@@ -15,7 +16,7 @@ class c_GraphicsContext : public Object {
   Ref<c_Image> font;
   int firstChar = 0;
   int matrixSp = 0;
-  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  Matrix2D matrix;  // the current matrix, fields a, b, c, d, tx, ty
   bool transformed = false;
   bool matrixDirty = false;
   float red = 0, green = 0, blue = 0;

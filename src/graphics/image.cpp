@@ -7,16 +7,17 @@
 
 #include "graphics/graphics_context.h"
 #include "host/diagnostics.h"
+#include "host/numeric.h"
 #include "host/resource_paths.h"
 
 namespace {
 
 // Draws frame `frame` with its top-left corner at (x, y).
 int DrawFrame(c_Image* image, float x, float y, int frame) {
-  if (!g_renderDevice || frame < 0 || frame >= static_cast<int>(image->frames.size())) return 0;
+  if (!g_renderDevice || frame < 0 || ToSize(frame) >= image->frames.size()) return 0;
   gxtkSurface* surface = image->surface.Get();
   if (image->flags & WholeSurfaceFlag) return g_renderDevice->BlitSurface(surface, x, y);
-  const c_Frame& f = *image->frames[frame];
+  const c_Frame& f = *image->frames[ToSize(frame)];
   return g_renderDevice->BlitSurfaceRegion(surface, x, y, f.x, f.y, image->width, image->height);
 }
 
@@ -59,7 +60,7 @@ c_Image* c_Image::InitFromSurface(const Ref<gxtkSurface>& newSurface, int frameC
   width = surface->PixelWidth() / count;
   height = surface->PixelHeight();
   frames.clear();
-  frames.reserve(count);
+  frames.reserve(ToSize(count));
   for (int i = 0; i < count; ++i) frames.push_back(New<c_Frame>(i * width, 0));
   ApplyFlags(newFlags);
   return this;
@@ -72,7 +73,7 @@ c_Image* c_Image::InitFromGrab(int x, int y, int w, int h, int frameCount, int n
   width = w;
   height = h;
   frames.clear();
-  frames.reserve(std::max(frameCount, 0));
+  frames.reserve(ToSize(std::max(frameCount, 0)));
   const c_Frame& origin = *src->frames[0];
   int cx = x, cy = y;
   for (int i = 0; i < frameCount; ++i) {

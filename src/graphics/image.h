@@ -21,8 +21,8 @@ class c_Image : public Object {
   virtual int SetHandle(float x, float y);
   virtual int ApplyFlags(int flags);
   virtual c_Image* InitFromSurface(const Ref<gxtkSurface>& surface, int frameCount, int flags);
-  virtual c_Image* InitFromGrab(int x, int y, int w, int h, int frameCount, int flags,
-                                const Ref<c_Image>& source);
+  virtual c_Image* InitFromGrab(int x, int y, int w, int h, int frameCount, int newFlags,
+                                const Ref<c_Image>& src);
   virtual Ref<c_Image> GrabFrames(int x, int y, int w, int h, int frameCount, int flags);
 
   Ref<gxtkSurface> surface;

@@ -1,15 +1,16 @@
 // The renderer's state, its primitives and the batch: vertices are transformed and coloured on
 // the CPU and collected until a primitive of another kind or texture, a full batch or a state
-// change that OpenGL must see in order sends them out in one draw call.
+// change that the device must see in order sends them out in one draw call (the rules are
+// listed beside the batch in renderer.h).
 #include "graphics/renderer.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
-#include <GLFW/glfw3.h>
-
-#include "graphics/gl_check.h"
+#include "graphics/gl_device.h"
+#include "graphics/recording_device.h"
+#include "host/numeric.h"
 
 static_assert(sizeof(gxtkGraphics::Vertex) == 20);
 // The colour word is written as one 32-bit value; its bytes must land as R, G, B, A.
@@ -42,9 +43,16 @@ int OvalSegments(float length) {
 
 }  // namespace
 
-gxtkGraphics::gxtkGraphics() : window(glfwGetCurrentContext()) {
+gxtkGraphics::gxtkGraphics(HostPlatform& hostPlatform)
+    : gxtkGraphics(hostPlatform, hostPlatform.HasOpenGlContext()
+                                     ? Ref<GraphicsDevice>(New<GlDevice>())
+                                     : Ref<GraphicsDevice>(New<RecordingDevice>())) {}
+
+gxtkGraphics::gxtkGraphics(HostPlatform& hostPlatform, Ref<GraphicsDevice> graphicsDevice)
+    : platform(hostPlatform), device(std::move(graphicsDevice)) {
   RefreshSize();
   OpenFrameStats();
+  ReserveRecord();
   recording = this;
   gxtkSurface::beforeTextureDeleted = [] {
     if (recording) recording->DrawRecordNow();
@@ -78,19 +86,10 @@ int gxtkGraphics::DiscardResources() {
   return 0;
 }
 
-void gxtkGraphics::SetHeadlessSize(int w, int h) {
-  headlessWidth = w;
-  headlessHeight = h;
-  RefreshSize();
-}
-
 void gxtkGraphics::RefreshSize() {
-  if (window) {
-    glfwGetFramebufferSize(window, &width, &height);
-  } else {
-    width = headlessWidth;
-    height = headlessHeight;
-  }
+  const PixelSize size = platform.FramebufferSize();
+  width = size.width;
+  height = size.height;
 }
 
 int gxtkGraphics::SetAlpha(float newAlpha) {
@@ -114,43 +113,39 @@ void gxtkGraphics::RecomputePackedColor() {
 
 int gxtkGraphics::SetBlendMode(int mode) {
   const int function = mode == 1 ? 1 : 0;
-  // Only a change of blend function needs the pending primitives drawn first; setting the same
-  // function again keeps the batch growing.
+  // Rule 4: only a change of blend function needs the pending primitives drawn first; setting
+  // the same function again keeps the batch growing.
   if (function == blendMode) return 0;
   Flush();
-  // OpenGL gets the function when a batch of it is drawn.
+  // The device gets the function when a batch of it is drawn.
   blendMode = function;
   return 0;
 }
 
 int gxtkGraphics::SetScissorRect(int x, int y, int w, int h) {
-  Flush();
+  Flush();  // rule 5
   scissorOn = !(x == 0 && y == 0 && w == BackbufferWidth() && h == BackbufferHeight());
   scissor = {x, y, x + w, y + h};
-  // OpenGL's scissor box has its origin at the bottom left; it is set for the batches drawn
-  // under it.
-  glScissorBox[0] = x;
-  glScissorBox[1] = BackbufferHeight() - y - h;
-  glScissorBox[2] = w;
-  glScissorBox[3] = h;
+  // The device's scissor box has its origin at the bottom left; it is set for the batches
+  // drawn under it.
+  deviceScissorBox[0] = x;
+  deviceScissorBox[1] = BackbufferHeight() - y - h;
+  deviceScissorBox[2] = w;
+  deviceScissorBox[3] = h;
   return 0;
 }
 
-int gxtkGraphics::SetTransform(float na, float nb, float nc, float nd, float ntx, float nty) {
-  a = na;
-  b = nb;
-  c = nc;
-  d = nd;
-  tx = ntx;
-  ty = nty;
-  transformed = !(a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0);
+int gxtkGraphics::SetTransform(float a, float b, float c, float d, float tx, float ty) {
+  matrix = {a, b, c, d, tx, ty};
+  transformed = !matrix.IsIdentity();
   return 0;
 }
 
 void gxtkGraphics::PutVertex(Vertex& vertex, float x, float y) const {
   if (transformed) {
-    vertex.x = a * x + c * y + tx;
-    vertex.y = b * x + d * y + ty;
+    const Matrix2D& m = matrix;
+    vertex.x = m.a * x + m.c * y + m.tx;
+    vertex.y = m.b * x + m.d * y + m.ty;
   } else {
     vertex.x = x;
     vertex.y = y;
@@ -164,9 +159,15 @@ void gxtkGraphics::PutTexturedVertex(Vertex& vertex, float x, float y, float u, 
   vertex.v = v;
 }
 
+bool gxtkGraphics::JoinsBatch(int kind, const gxtkSurface* surface, int capacity) const {
+  return kind == batchKind &&              // 1. the batch's kind
+         surface == batchSurface.Get() &&  // 2. the batch's surface
+         batchCount < capacity;            // 3. room in the batch
+}
+
 gxtkGraphics::Vertex* gxtkGraphics::StartPrimitive(int kind, gxtkSurface* surface, int capacity,
                                                    int verticesEach) {
-  if (batchKind != kind || batchCount >= capacity || batchSurface.Get() != surface) {
+  if (!JoinsBatch(kind, surface, capacity)) {
     Flush();
     batchKind = kind;
     batchSurface = surface;
@@ -191,7 +192,7 @@ bool gxtkGraphics::CoversOpaquely(const Vertex& corner, const Vertex& opposite,
 void gxtkGraphics::DropBatchUnder(float left, float top, float right, float bottom,
                                   gxtkSurface* surface) {
   // Only a rectangle that stays upright on screen; its corners as PutVertex places them.
-  if (transformed && (b != 0 || c != 0)) return;
+  if (transformed && (matrix.b != 0 || matrix.c != 0)) return;
   Vertex corners[2];
   PutVertex(corners[0], left, top);
   PutVertex(corners[1], right, bottom);
@@ -202,7 +203,7 @@ void gxtkGraphics::DropBatchUnder(float left, float top, float right, float bott
   const bool wholeWindow = area.left <= 0 && area.top <= 0 &&
                            area.right >= static_cast<float>(width) &&
                            area.bottom >= static_cast<float>(height);
-  if (window && wholeWindow) DropRecordUnderCover();
+  if (wholeWindow) DropRecordUnderCover();
 }
 
 int gxtkGraphics::PlotPoint(float x, float y) {
@@ -264,16 +265,18 @@ int gxtkGraphics::BlitSurfaceRegion(gxtkSurface* surface, float x, float y, int 
 }
 
 int gxtkGraphics::FillOval(float x, float y, float w, float h) {
-  if (LeavesPixelsAlone()) return 0;
-  Flush();
+  if (LeavesPixelsAlone()) return 0;  // rule 9
+  Flush();                            // rule 6: a batch of its own
   batchKind = kPolygon;
   batchSurface = nullptr;
   const float rx = w * 0.5f;
   const float ry = h * 0.5f;
   // The segment count follows the on-screen lengths of the two radius vectors.
-  const float length = transformed ? std::sqrt((rx * a) * (rx * a) + (rx * b) * (rx * b)) +
-                                         std::sqrt((ry * c) * (ry * c) + (ry * d) * (ry * d))
-                                   : std::fabs(rx) + std::fabs(ry);
+  const Matrix2D& m = matrix;
+  const float length = transformed
+                           ? std::sqrt((rx * m.a) * (rx * m.a) + (rx * m.b) * (rx * m.b)) +
+                                 std::sqrt((ry * m.c) * (ry * m.c) + (ry * m.d) * (ry * m.d))
+                           : std::fabs(rx) + std::fabs(ry);
   const int n = OvalSegments(length);
   const float cx = x + rx;
   const float cy = y + ry;
@@ -288,11 +291,13 @@ int gxtkGraphics::FillOval(float x, float y, float w, float h) {
 
 int gxtkGraphics::FillPolygon(std::span<const float> verts) {
   const auto n = static_cast<int>(std::min<std::size_t>(verts.size() / 2, kMaxVertices + 1));
-  if (n < 3 || n > kMaxVertices || LeavesPixelsAlone()) return 0;
-  Flush();
+  if (n < 3 || n > kMaxVertices || LeavesPixelsAlone()) return 0;  // rule 9 for the colour
+  Flush();                                                         // rule 6
   batchKind = kPolygon;
   batchSurface = nullptr;
-  for (int i = 0; i < n; ++i) PutVertex(vertices[i], verts[2 * i], verts[2 * i + 1]);
+  for (std::size_t i = 0; i < ToSize(n); ++i) {
+    PutVertex(vertices[i], verts[2 * i], verts[2 * i + 1]);
+  }
   batchCount = n;
   Flush();
   return 0;
@@ -306,13 +311,7 @@ void gxtkGraphics::Flush() {
   lastDrawSize = batchKind == kQuads ? 6 * count : batchKind == kLines ? 2 * count : count;
   const bool unblended = DrawsOpaque();
   batchAtFullAlpha = true;
-  if (window) {
-    RecordBatch(count, unblended);
-  } else {
-    // Headless: nothing to draw, but counted as drawn.
-    ++issuedDraws;
-    filledPixels += BatchCoverage(count);
-  }
+  RecordBatch(count, unblended);
 }
 
 bool gxtkGraphics::DrawsOpaque() const {

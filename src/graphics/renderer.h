@@ -1,7 +1,8 @@
 // gxtkGraphics: the one rendering device. Every 2D primitive goes through one CPU-side vertex
 // batch in device pixels (origin top-left, y down), transformed on the CPU, coloured with
-// premultiplied alpha, and sent to OpenGL 1.1 client-side arrays in as few draw calls as
-// possible.
+// premultiplied alpha, and sent to the graphics device (OpenGL 1.1 client-side arrays, or a
+// recording in tests) in as few draw calls as possible. The window it draws into, its size and
+// its buffer swap are the host platform's.
 #pragma once
 
 #include <cstdint>
@@ -9,22 +10,16 @@
 #include <span>
 #include <vector>
 
+#include "graphics/graphics_device.h"
+#include "graphics/matrix.h"
 #include "graphics/surface.h"
 #include "host/host_loop.h"
 #include "host/object.h"
 #include "host/text.h"
 
-struct GLFWwindow;
-
 class gxtkGraphics : public Object {
  public:
-  // The layout the client arrays point into: position, texture coordinate, colour bytes R, G,
-  // B, A in memory order.
-  struct Vertex {
-    float x, y;
-    float u, v;
-    std::uint32_t color;
-  };
+  using Vertex = GraphicsDevice::Vertex;
 
   // Kinds of primitive a batch holds.
   enum BatchKind { kNoBatch = 0, kPoints = 1, kLines = 2, kQuads = 4, kPolygon = 5 };
@@ -32,10 +27,11 @@ class gxtkGraphics : public Object {
   static constexpr int kMaxVertices = 1024;
   static constexpr int kMaxQuads = kMaxVertices / 4;
 
-  // Draws into the current OpenGL context. Without one (no window) the renderer is headless:
-  // it keeps its state and batch but makes no OpenGL calls, its size is whatever
-  // SetHeadlessSize last gave, and loaded surfaces keep their sizes without a texture.
-  gxtkGraphics();
+  // Draws into the window of `platform` (which must outlive the renderer): with OpenGL where
+  // the platform has the window's OpenGL context current, else into a recording.
+  explicit gxtkGraphics(HostPlatform& platform);
+  // Draws through `device` instead, which its surfaces share.
+  gxtkGraphics(HostPlatform& platform, Ref<GraphicsDevice> device);
   ~gxtkGraphics() override;
 
   virtual int BackbufferWidth();
@@ -64,15 +60,14 @@ class gxtkGraphics : public Object {
                                int pitch);
   virtual int WriteSurfacePixels(gxtkSurface* surface, std::span<const int> pixels, int x, int y,
                                  int w, int h, int offset, int pitch);
-  // The largest texture side OpenGL accepts; 0 when headless.
+  // The largest texture side the device accepts; 0 when it cannot tell.
   virtual int LargestTextureSide();
 
-  bool IsHeadless() const { return window == nullptr; }
-  void SetHeadlessSize(int w, int h);
-  // Batches sent out since construction (for tests and benchmarks): one OpenGL draw call each,
-  // unless a later quad hides it or its frame repeats the last one (see the rules below).
+  GraphicsDevice& Device() { return *device; }
+  // Batches sent out since construction (for tests and benchmarks): one draw call each, unless
+  // a later quad hides it or its frame repeats the last one (see the rules below).
   std::int64_t DrawCallCount() const { return drawCalls; }
-  // OpenGL draw calls and clears actually made since construction.
+  // Draw calls and clears that reached the device since construction.
   std::int64_t IssuedDrawCount() const { return issuedDraws; }
   // Frames that repeated the one before and were not drawn (see the rules below).
   std::int64_t RepeatedFrameCount() const { return repeatedFrames; }
@@ -80,8 +75,8 @@ class gxtkGraphics : public Object {
   int LastDrawSize() const { return lastDrawSize; }
   // Pixels the rasteriser was given to fill since construction: the area of every primitive
   // drawn, clipped to the window and the scissor rectangle, every clear, and the previous frame
-  // drawn back. Overdraw counts as often as it happens. With a window, a frame's drawing
-  // reaches OpenGL (and these counts) at its end, or earlier at a pixel read or write.
+  // drawn back. Overdraw counts as often as it happens. A frame's drawing reaches the device
+  // (and these counts) at its end, or earlier at a pixel read or write.
   double FilledPixelCount() const { return filledPixels; }
   // Pixels copied out of the framebuffer to keep a frame.
   double CopiedPixelCount() const { return copiedPixels; }
@@ -111,111 +106,60 @@ class gxtkGraphics : public Object {
   std::uint32_t packedColor = 0xFFFFFFFF;
   float red = 255, green = 255, blue = 255;
   float alpha = 1;
-  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  Matrix2D matrix;  // the current transform, fields a, b, c, d, tx, ty
   bool transformed = false;
   Vertex vertices[kMaxVertices] = {};
   std::uint16_t quadIndices[kMaxQuads * 6] = {};
-  // The batch. A primitive joins it when it has the batch's kind and texture and there is room;
-  // otherwise the batch is drawn first (flushed), as it is before every state change OpenGL
-  // must see in order (blend mode, scissor, pixel reads and writes, the end of the frame).
+
+  // The batch, and what starts a new draw. A primitive joins the pending batch when
+  //   1. it is of the batch's kind (points, lines or quads),
+  //   2. it has the batch's surface (none for the untextured kinds), and
+  //   3. the batch has room for it (1024 points, 512 lines, 256 quads);
+  // otherwise the batch is drawn first (flushed). The batch is flushed too by
+  //   4. a change of blend function (setting the function it has keeps it growing),
+  //   5. every scissor rectangle,
+  //   6. an oval or a polygon, which is a batch of its own, flushed at once,
+  //   7. a pixel read or write, and the end of the frame;
+  // and dropped, never drawn, by
+  //   8. Clear.
   // Colour, alpha and matrix travel with the vertices and never flush.
   //
-  // What reaches OpenGL is cut where the pixels come out the same, bit for bit:
-  // - A primitive whose packed colour is 0 (alpha 0, and so colour 0, premultiplied) is dropped
-  //   before it joins the batch: its fragments are 0, even where a texture multiplies them, and
-  //   both blend functions then keep the framebuffer as it was (dst·(1 − 0) and dst + 0).
-  // - A batch of textured quads drawn with alpha blending, every quad at alpha 1 (packed alpha
-  //   255) from a surface that is opaque (every texel alpha 255, known at upload), is drawn
-  //   with blending off: each fragment has alpha 1, so src + dst·(1 − 1) is src itself.
-  // - A quad that will cover the whole drawing area (the window, or the scissor rectangle)
-  //   opaquely drops the pending batch instead of flushing it: at alpha 1 in blend mode 0,
-  //   untextured or from an opaque surface, upright on screen and reaching past every edge of
-  //   the area, its fragments replace every pixel the batch could have touched (src + dst·0),
-  //   so what the batch would have left there never shows.
-  // - The previous frame is neither copied at the end of a frame nor drawn back at the start of
-  //   the next where the back buffer is kept across the swap (see ShowPreviousFrame): the
-  //   drawing back would put the very same pixels where they already are.
-  //
-  // With a window, flushed batches are not drawn at once but recorded for the frame (in order,
-  // with their blend function, scissor rectangle and texture) and drawn at its end, or at a
-  // pixel read or write, which must see them. The record allows two more cuts:
-  // - A quad that covers the whole window opaquely (as above, with no scissor rectangle that
-  //   leaves part of the window out) drops everything recorded so far, for the same reason.
-  // - A frame that repeats the last one is not drawn at all: where the back buffer is kept, the
-  //   last frame covered the window opaquely and was drawn from its record alone, and this
-  //   frame covers the window too and records the very same draws after its cover (the same
-  //   vertices, states and texture contents), the back buffer already holds its pixels.
+  // What reaches the device is cut further where the pixels come out the same, bit for bit:
+  //   9. A primitive whose packed colour is 0 (alpha 0, and so colour 0, premultiplied) is
+  //      dropped before it joins the batch: its fragments are 0, even where a texture
+  //      multiplies them, and both blend functions then keep the framebuffer as it was
+  //      (dst·(1 − 0) and dst + 0).
+  //  10. A batch of textured quads drawn with alpha blending, every quad at alpha 1 (packed
+  //      alpha 255) from a surface that is opaque (every texel alpha 255, known at upload), is
+  //      drawn with blending off: each fragment has alpha 1, so src + dst·(1 − 1) is src.
+  //  11. A quad that will cover the whole drawing area (the window, or the scissor rectangle)
+  //      opaquely drops the pending batch instead of flushing it: at alpha 1 in blend mode 0,
+  //      untextured or from an opaque surface, upright on screen and reaching past every edge
+  //      of the area, its fragments replace every pixel the batch could have touched
+  //      (src + dst·0), so what the batch would have left there never shows.
+  //  12. The previous frame is neither copied at the end of a frame nor drawn back at the
+  //      start of the next where the back buffer is kept across the swap (see
+  //      ShowPreviousFrame): the drawing back would put the very same pixels where they are.
+  // Flushed batches are not drawn at once but recorded for the frame (in order, with their
+  // blend function, scissor rectangle and texture) and drawn at its end, or at a pixel read or
+  // write, which must see them. The record allows two more cuts:
+  //  13. A quad that covers the whole window opaquely (as in 11, with no scissor rectangle
+  //      that leaves part of the window out) drops everything recorded so far, and so does a
+  //      Clear of the whole window.
+  //  14. A frame that repeats the last one is not drawn at all: where the back buffer is kept,
+  //      the last frame covered the window opaquely and was drawn from its record alone, and
+  //      this frame covers the window too and records the very same draws after its cover
+  //      (the same vertices, states and texture contents), the back buffer already holds its
+  //      pixels.
+  // The tests: 1 to 7 in tests/graphics/batching_test.cpp, 8 to 10 in
+  // renderer_pixels_test.cpp, 11, 13 and 14 in renderer_record_test.cpp, 12 in
+  // previous_frame_test.cpp.
   int batchKind = kNoBatch;
   int batchCount = 0;
   Ref<gxtkSurface> batchSurface;
   bool batchAtFullAlpha = true;  // every primitive of the batch has packed alpha 255
 
  private:
-  void Flush();
-  // Flushes when the primitive cannot join the batch; returns where its vertices go.
-  Vertex* StartPrimitive(int kind, gxtkSurface* surface, int capacity, int verticesEach);
-  // Before a quad of this rectangle (in the current transform) and surface joins: drops the
-  // pending batch where the quad will hide it (see the rules above).
-  void DropBatchUnder(float left, float top, float right, float bottom, gxtkSurface* surface);
-  // The batch can be drawn without blending (see the rules above).
-  bool DrawsOpaque() const;
-  // Whether a quad of these transformed corners, in the current colour and blend mode and of
-  // this surface, writes every pixel of `area` without reading it.
-  bool CoversOpaquely(const Vertex& corner, const Vertex& opposite, gxtkSurface* surface,
-                      const Area& area) const;
-  // The frame record (renderer_record.cpp).
-  void RecordBatch(int count, bool unblended);
-  void RecordClear(float r, float g, float b);
-  // Everything recorded so far is hidden by what comes next and covers the whole window.
-  void DropRecordUnderCover();
-  // Draws what is recorded, in order, then empties the record.
-  void DrawRecord();
-  // The same in the middle of a frame, for what must see the drawing so far.
-  void DrawRecordNow();
-  // Points the client arrays at these vertices.
-  void PointArraysAt(const Vertex* first);
-  // At the end of the frame: whether the frame repeats the last one (see the rules above).
-  bool RepeatsLastFrame() const;
-  // Draws the recorded frame, or nothing if it repeats the last one, and keeps its record.
-  void FinishRecord();
-  // OpenGL state the recorded operations need: the blend function and the scissor rectangle.
-  void ApplyBlendFunction(int function);
-  void ApplyScissor(bool on, const int box[4]);
-  // The current colour changes no pixel in either blend function.
-  bool LeavesPixelsAlone() const { return packedColor == 0; }
-  void PutVertex(Vertex& vertex, float x, float y) const;
-  void PutTexturedVertex(Vertex& vertex, float x, float y, float u, float v) const;
-  void RecomputePackedColor();
-  void RefreshSize();
-  void SetUpFrameState();
-  void StartFromBlackAtNewSize();
-  // At the start of a frame: the driver's word on the back buffer, or one step of finding out.
-  void LearnWhatTheSwapKept();
-  // At the end of a frame, before the swap: the copy or the hash the next frame needs.
-  void KeepFrameAcrossTheSwap();
-  std::uint64_t HashBackBuffer();
-  Area DrawingArea() const;
-  // The pixels the first `count` primitives of the batch cover.
-  double BatchCoverage(int count) const;
-  double ClearedArea() const;
-  // The frame statistics file (PARVOLT_FRAME_STATS), one line per frame.
-  void OpenFrameStats();
-  void StartFrameStats();
-  void WriteFrameStats();
-
-  GLFWwindow* window = nullptr;
-  int headlessWidth = 0;
-  int headlessHeight = 0;
-  int blendMode = 0;  // the blend function OpenGL has: 0 premultiplied alpha, 1 additive
-  std::int64_t drawCalls = 0;
-  int lastDrawSize = 0;
-  std::int64_t issuedDraws = 0;
-  bool scissorOn = false;
-  struct {
-    int left, top, right, bottom;
-  } scissor = {};
-  int glScissorBox[4] = {};  // glScissor's arguments for the current rectangle
-
   // One operation of the frame record.
   struct RecordedOp {
     enum Type { kDraw, kClear } type = kDraw;
@@ -231,6 +175,78 @@ class gxtkGraphics : public Object {
     double coverage = 0;  // pixels it fills
     bool operator==(const RecordedOp&) const = default;
   };
+
+  void Flush();
+  // Rules 1 to 3 of the list above.
+  bool JoinsBatch(int kind, const gxtkSurface* surface, int capacity) const;
+  // Flushes when the primitive cannot join the batch; returns where its vertices go.
+  Vertex* StartPrimitive(int kind, gxtkSurface* surface, int capacity, int verticesEach);
+  // Before a quad of this rectangle (in the current transform) and surface joins: drops the
+  // pending batch where the quad will hide it (rules 11 and 13 above).
+  void DropBatchUnder(float left, float top, float right, float bottom, gxtkSurface* surface);
+  // The batch can be drawn without blending (rule 10 above).
+  bool DrawsOpaque() const;
+  // Whether a quad of these transformed corners, in the current colour and blend mode and of
+  // this surface, writes every pixel of `area` without reading it.
+  bool CoversOpaquely(const Vertex& corner, const Vertex& opposite, gxtkSurface* surface,
+                      const Area& area) const;
+  // The frame record (renderer_record.cpp).
+  void RecordBatch(int count, bool unblended);
+  void RecordClear(float r, float g, float b);
+  // Everything recorded so far is hidden by what comes next and covers the whole window
+  // (rule 13 above).
+  void DropRecordUnderCover();
+  // Sets the record's room aside, once.
+  void ReserveRecord();
+  // Draws what is recorded, in order, then empties the record.
+  void DrawRecord();
+  void DrawRecordedBatch(const RecordedOp& op, gxtkSurface* surface);
+  // The same in the middle of a frame, for what must see the drawing so far.
+  void DrawRecordNow();
+  // Points the client arrays at these vertices.
+  void PointArraysAt(const Vertex* first);
+  // At the end of the frame: whether the frame repeats the last one (rule 14 above).
+  bool RepeatsLastFrame() const;
+  // Draws the recorded frame, or nothing if it repeats the last one, and keeps its record.
+  void FinishRecord();
+  // Device state the recorded operations need: the blend function and the scissor rectangle.
+  void ApplyBlendFunction(int function);
+  void ApplyScissor(bool on, const int box[4]);
+  // The current colour changes no pixel in either blend function (rule 9 above).
+  bool LeavesPixelsAlone() const { return packedColor == 0; }
+  void PutVertex(Vertex& vertex, float x, float y) const;
+  void PutTexturedVertex(Vertex& vertex, float x, float y, float u, float v) const;
+  void RecomputePackedColor();
+  void RefreshSize();
+  void SetUpFrameState();
+  void StartFromBlackAtNewSize();
+  // At the start of a frame: the driver's word on the back buffer, or one step of finding out.
+  void LearnWhatTheSwapKept();
+  // At the end of a frame, before the swap: the copy or the hash the next frame needs (rule 12
+  // above).
+  void KeepFrameAcrossTheSwap();
+  std::uint64_t HashBackBuffer();
+  Area DrawingArea() const;
+  // The pixels the first `count` primitives of the batch cover.
+  double BatchCoverage(int count) const;
+  double ClearedArea() const;
+  // The frame statistics file (PARVOLT_FRAME_STATS), one line per frame.
+  void OpenFrameStats();
+  void StartFrameStats();
+  void WriteFrameStats();
+
+  HostPlatform& platform;
+  Ref<GraphicsDevice> device;
+  int blendMode = 0;  // the blend function of the batch: 0 premultiplied alpha, 1 additive
+  std::int64_t drawCalls = 0;
+  int lastDrawSize = 0;
+  std::int64_t issuedDraws = 0;
+  bool scissorOn = false;
+  struct {
+    int left, top, right, bottom;
+  } scissor = {};
+  int deviceScissorBox[4] = {};  // the current rectangle from the bottom left, for the device
+
   // The renderer whose record a surface deletion must see drawn first (the latest made).
   static inline gxtkGraphics* recording = nullptr;
   std::vector<RecordedOp> recordedOps;
@@ -239,7 +255,7 @@ class gxtkGraphics : public Object {
   std::vector<RecordedOp> lastOps;  // the last frame's record, from its cover on
   std::vector<Vertex> lastVertices;
   bool frameDescribed = false;      // the record holds every draw since a window cover
-  bool drawnThisFrame = false;      // something of this frame reached OpenGL before its end
+  bool drawnThisFrame = false;      // something of this frame reached the device before its end
   bool lastFrameDescribed = false;  // the back buffer holds what lastOps draw
   int appliedBlendFunction = 0;
   bool appliedScissored = false;

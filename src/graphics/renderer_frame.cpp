@@ -3,9 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include <GLFW/glfw3.h>
-
-#include "graphics/gl_check.h"
 #include "graphics/pixel_block.h"
 #include "graphics/renderer.h"
 
@@ -14,87 +11,67 @@ int gxtkGraphics::BeginFrame() {
   // What an unfinished frame recorded is drawn as it would have been.
   DrawRecord();
   RefreshSize();
-  if (window) SetUpFrameState();
+  SetUpFrameState();
   batchCount = 0;
   batchAtFullAlpha = true;
   blendMode = 0;
   showsPreviousFrame = false;
   drawnThisFrame = false;
   frameDescribed = false;
-  if (window) LearnWhatTheSwapKept();
+  LearnWhatTheSwapKept();
   StartFromBlackAtNewSize();
   // The delegate reads 1 as the request to render normally.
   return 1;
 }
 
 void gxtkGraphics::SetUpFrameState() {
-  glViewport(0, 0, width, height);
-  // One unit per pixel, origin top-left, y down.
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  if (width > 0 && height > 0) glOrtho(0, width, height, 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  PointArraysAt(vertices);
-  // Colours are premultiplied by alpha.
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  appliedBlendFunction = 0;
-  // Each recorded draw sets the scissor it was made under.
-  glDisable(GL_SCISSOR_TEST);
+  // One unit per pixel, origin top-left, y down; colours premultiplied by alpha, so the
+  // premultiplied blend function; no scissor, since each recorded draw sets the one it was
+  // made under.
+  device->SetUpFrame(width, height);
+  appliedBlendFunction = GraphicsDevice::kPremultipliedBlend;
   appliedScissored = false;
-  glDisable(GL_TEXTURE_2D);
-  CheckGlError("the frame set-up (glViewport, glOrtho, client arrays, glBlendFunc)");
+  PointArraysAt(vertices);
 }
 
 void gxtkGraphics::PointArraysAt(const Vertex* first) {
-  glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &first->x);
-  glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &first->u);
-  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first->color);
+  device->PointArraysAt(first);
 }
 
 int gxtkGraphics::EndFrame() {
-  Flush();
+  Flush();  // rule 7
   // The batch is empty; letting go of its surface keeps no texture alive across frames.
   batchSurface = nullptr;
-  if (window) {
-    FinishRecord();
-    KeepFrameAcrossTheSwap();
-    glfwSwapBuffers(window);
-  }
+  FinishRecord();
+  KeepFrameAcrossTheSwap();
+  platform.SwapBuffers();
   ++frames;
   WriteFrameStats();
   return 0;
 }
 
 int gxtkGraphics::Clear(float r, float g, float b) {
-  // Pending primitives are dropped, not drawn.
+  // Rule 8: pending primitives are dropped, not drawn.
   batchCount = 0;
   batchAtFullAlpha = true;
-  if (window) {
-    RecordClear(r, g, b);
-  } else {
-    ++issuedDraws;
-    filledPixels += ClearedArea();
-  }
+  RecordClear(r, g, b);
   return 0;
 }
 
 int gxtkGraphics::ReadScreenPixels(std::span<int> pixels, int x, int y, int w, int h, int offset,
                                    int pitch) {
-  Flush();
-  if (!window || !PixelBlockFits(pixels.size(), w, h, offset, pitch)) return 0;
+  Flush();  // rule 7
+  if (!PixelBlockFits(pixels.size(), w, h, offset, pitch)) return 0;
   DrawRecordNow();
-  std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * h);
-  glReadPixels(x, height - y - h, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
-  CheckGlError("glReadPixels");
-  // OpenGL returns the rows bottom-up; each element reads 0xAARRGGBB, premultiplied.
+  const auto rowLength = static_cast<std::size_t>(w);
+  std::vector<std::uint32_t> rows(rowLength * static_cast<std::size_t>(h));
+  device->ReadPixels(x, height - y - h, w, h, rows.data());
+  // The device returns the rows bottom-up; each element reads 0xAARRGGBB, premultiplied.
   for (int i = 0; i < h; ++i) {
-    std::memcpy(&pixels[offset + static_cast<std::size_t>(i) * pitch],
-                &rows[static_cast<std::size_t>(h - 1 - i) * w], sizeof(std::uint32_t) * w);
+    const auto row = static_cast<std::size_t>(i);
+    std::memcpy(&pixels[static_cast<std::size_t>(offset) + row * static_cast<std::size_t>(pitch)],
+                &rows[(static_cast<std::size_t>(h) - 1 - row) * rowLength],
+                sizeof(std::uint32_t) * rowLength);
   }
   return 0;
 }

@@ -12,9 +12,6 @@
 // changed settles it as lost, and so does a check that has not settled within ten seconds.
 #include <algorithm>
 
-#include <GLFW/glfw3.h>
-
-#include "graphics/gl_check.h"
 #include "graphics/renderer.h"
 #include "host/host_loop.h"
 
@@ -28,12 +25,6 @@ constexpr int kCheckedFramesAtMost = 600;
 // Rows are read back in bands of at most this many pixels.
 constexpr std::size_t kBandPixels = 16384;
 
-BackBufferAfterSwap AskTheDriver() {
-  QorGlfwGame* host = QorGlfwGame::CurrentGlfw();
-  // Without a host to ask, the copy is always made.
-  return host ? host->Platform().QueryBackBufferAfterSwap() : BackBufferAfterSwap::kLost;
-}
-
 }  // namespace
 
 int gxtkGraphics::ShowPreviousFrame() {
@@ -45,7 +36,7 @@ int gxtkGraphics::ShowPreviousFrame() {
 }
 
 void gxtkGraphics::LearnWhatTheSwapKept() {
-  const BackBufferAfterSwap driverSays = AskTheDriver();
+  const BackBufferAfterSwap driverSays = platform.QueryBackBufferAfterSwap();
   if (driverSays != BackBufferAfterSwap::kUnknown || foundOut != BackBufferAfterSwap::kUnknown) {
     backBuffer = driverSays != BackBufferAfterSwap::kUnknown ? driverSays : foundOut;
     return;
@@ -82,50 +73,46 @@ std::uint64_t gxtkGraphics::HashBackBuffer() {
   // FNV-1a over the pixels, read in bands so that no whole picture is held.
   std::uint64_t hash = 0xCBF29CE484222325ull;
   if (width <= 0 || height <= 0) return hash;
-  const int rowsPerBand = std::max(1, static_cast<int>(kBandPixels / width));
-  band.resize(static_cast<std::size_t>(rowsPerBand) * width);
+  const auto rowLength = static_cast<std::size_t>(width);
+  const int rowsPerBand = std::max(1, static_cast<int>(kBandPixels / rowLength));
+  band.resize(static_cast<std::size_t>(rowsPerBand) * rowLength);
   for (int y = 0; y < height; y += rowsPerBand) {
     const int rows = std::min(rowsPerBand, height - y);
-    glReadPixels(0, y, width, rows, GL_BGRA, GL_UNSIGNED_BYTE, band.data());
-    for (std::size_t i = 0; i < static_cast<std::size_t>(rows) * width; ++i) {
+    device->ReadPixels(0, y, width, rows, band.data());
+    for (std::size_t i = 0; i < static_cast<std::size_t>(rows) * rowLength; ++i) {
       hash = (hash ^ band[i]) * 0x100000001B3ull;
     }
   }
-  CheckGlError("glReadPixels (back buffer hash)");
   return hash;
 }
 
 void gxtkGraphics::KeepFinishedFrame() {
-  if (!window || width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0) return;
   if (!previousFrame || previousFrame->width != width || previousFrame->height != height) {
     if (previousFrame) previousFrame->Discard();
     previousFrame = CreateBlankSurface(width, height);
     if (!previousFrame) return;
   }
-  glBindTexture(GL_TEXTURE_2D, previousFrame->texture);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
-  CheckGlError("glCopyTexSubImage2D");
+  device->BindTexture(previousFrame->texture);
+  device->CopyFramebufferToTexture(width, height);
   previousFrame->ContentChanged();
   copiedPixels += static_cast<double>(width) * height;
   previousFrameKept = true;
 }
 
 void gxtkGraphics::StartFromBlackAtNewSize() {
-  if (!window || (width == lastFrameWidth && height == lastFrameHeight)) return;
+  if (width == lastFrameWidth && height == lastFrameHeight) return;
   lastFrameWidth = width;
   lastFrameHeight = height;
   previousFrameKept = false;
   ApplyScissor(false, nullptr);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  CheckGlError("glClear (new frame size)");
+  device->Clear(0, 0, 0);
   filledPixels += static_cast<double>(width) * height;
   drawnThisFrame = true;
   lastFrameDescribed = false;
 }
 
 void gxtkGraphics::DrawPreviousFrame() {
-  if (!window) return;
   if (!previousFrame || previousFrame->width != width || previousFrame->height != height) return;
   Flush();
   DrawRecordNow();
@@ -140,13 +127,12 @@ void gxtkGraphics::DrawPreviousFrame() {
   vertices[2] = {w, h, u, 0, kOpaqueWhite};
   vertices[3] = {0, h, 0, 0, kOpaqueWhite};
   // Opaque: the copy replaces whatever the swap left behind.
-  glDisable(GL_BLEND);
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, previousFrame->texture);
-  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, quadIndices);
-  CheckGlError("glDrawElements (previous frame)");
-  glDisable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
+  device->EnableBlending(false);
+  device->EnableTexturing(true);
+  device->BindTexture(previousFrame->texture);
+  device->DrawIndexedTriangles(6, quadIndices);
+  device->EnableTexturing(false);
+  device->EnableBlending(true);
   ++drawCalls;
   ++issuedDraws;
   lastDrawSize = 6;

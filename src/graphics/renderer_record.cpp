@@ -1,19 +1,21 @@
-// The frame record: with a window, flushed batches and clears are kept in order, with the
-// state OpenGL must have for them, and drawn at the end of the frame (or before a pixel read or
-// write). What a window-covering quad hides is dropped from the record, and a frame whose
-// record repeats the last one is not drawn at all (see the flush rules in renderer.h).
+// The frame record: flushed batches and clears are kept in order, with the state the device
+// must have for them, and drawn at the end of the frame (or before a pixel read or write).
+// What a window-covering quad hides is dropped from the record, and a frame whose record
+// repeats the last one is not drawn at all (rules 13 and 14 beside the batch in renderer.h).
 #include <algorithm>
 #include <cstring>
 
-#include <GLFW/glfw3.h>
-
-#include "graphics/gl_check.h"
 #include "graphics/renderer.h"
 
 namespace {
 
 // A record that grows beyond this many vertices is drawn at once, which bounds its memory.
 constexpr std::size_t kMaxRecordedVertices = 1 << 16;
+// Room set aside once for the record of a busy frame (a thousand draws, four thousand quads),
+// so that frames within it allocate nothing.
+constexpr std::size_t kReservedRecordOps = 1024;
+constexpr std::size_t kReservedRecordVertices = 16384;
+static_assert(kReservedRecordVertices <= kMaxRecordedVertices);
 
 int VerticesOf(int kind, int count) {
   switch (kind) {
@@ -26,11 +28,14 @@ int VerticesOf(int kind, int count) {
   }
 }
 
-// Untextured draws leave u and v as they were, so only what they use is compared.
+// Untextured draws leave u and v as they were, so only what they use is compared. The bits are
+// compared, not the values: the same bits give the same pixels.
 bool SameVertices(const gxtkGraphics::Vertex* a, const gxtkGraphics::Vertex* b, int n,
                   bool textured) {
-  if (textured) return std::memcmp(a, b, sizeof(gxtkGraphics::Vertex) * n) == 0;
-  for (int i = 0; i < n; ++i) {
+  const auto count = static_cast<std::size_t>(n);
+  if (textured) return std::memcmp(a, b, sizeof(gxtkGraphics::Vertex) * count) == 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits, as said above
     if (std::memcmp(&a[i].x, &b[i].x, sizeof(float) * 2) != 0 || a[i].color != b[i].color) {
       return false;
     }
@@ -39,6 +44,14 @@ bool SameVertices(const gxtkGraphics::Vertex* a, const gxtkGraphics::Vertex* b, 
 }
 
 }  // namespace
+
+void gxtkGraphics::ReserveRecord() {
+  recordedOps.reserve(kReservedRecordOps);
+  recordedSurfaces.reserve(kReservedRecordOps);
+  lastOps.reserve(kReservedRecordOps);
+  recordedVertices.reserve(kReservedRecordVertices);
+  lastVertices.reserve(kReservedRecordVertices);
+}
 
 void gxtkGraphics::RecordBatch(int count, bool unblended) {
   RecordedOp op;
@@ -49,7 +62,7 @@ void gxtkGraphics::RecordBatch(int count, bool unblended) {
   op.blendFunction = blendMode;
   op.unblended = unblended;
   op.scissored = scissorOn;
-  std::copy(glScissorBox, glScissorBox + 4, op.scissorBox);
+  std::copy(deviceScissorBox, deviceScissorBox + 4, op.scissorBox);
   op.texture = batchSurface ? batchSurface->contentSerial : 0;
   op.coverage = BatchCoverage(count);
   recordedVertices.insert(recordedVertices.end(), vertices,
@@ -69,13 +82,13 @@ void gxtkGraphics::RecordClear(float r, float g, float b) {
   RecordedOp op;
   op.type = RecordedOp::kClear;
   op.scissored = scissorOn;
-  std::copy(glScissorBox, glScissorBox + 4, op.scissorBox);
+  std::copy(deviceScissorBox, deviceScissorBox + 4, op.scissorBox);
   op.clearColour[0] = r;
   op.clearColour[1] = g;
   op.clearColour[2] = b;
   op.coverage = ClearedArea();
   recordedOps.push_back(op);
-  recordedSurfaces.push_back(nullptr);
+  recordedSurfaces.emplace_back(nullptr);
 }
 
 void gxtkGraphics::DropRecordUnderCover() {
@@ -88,25 +101,18 @@ void gxtkGraphics::DropRecordUnderCover() {
 void gxtkGraphics::ApplyBlendFunction(int function) {
   if (function == appliedBlendFunction) return;
   appliedBlendFunction = function;
-  if (function == 1) {
-    glBlendFunc(GL_ONE, GL_ONE);
-  } else {
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  }
+  device->SetBlendFunction(function == 1 ? GraphicsDevice::kAdditiveBlend
+                                         : GraphicsDevice::kPremultipliedBlend);
 }
 
 void gxtkGraphics::ApplyScissor(bool on, const int box[4]) {
   if (on != appliedScissored) {
     appliedScissored = on;
-    if (on) {
-      glEnable(GL_SCISSOR_TEST);
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
+    device->EnableScissorTest(on);
   }
   if (on && !std::equal(box, box + 4, appliedScissorBox)) {
     std::copy(box, box + 4, appliedScissorBox);
-    glScissor(box[0], box[1], box[2], box[3]);
+    device->SetScissorBox(box[0], box[1], box[2], box[3]);
   }
 }
 
@@ -116,40 +122,9 @@ void gxtkGraphics::DrawRecord() {
     const RecordedOp& op = recordedOps[i];
     ApplyScissor(op.scissored, op.scissorBox);
     if (op.type == RecordedOp::kClear) {
-      glClearColor(op.clearColour[0] / 255, op.clearColour[1] / 255, op.clearColour[2] / 255, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      CheckGlError("glClear");
+      device->Clear(op.clearColour[0] / 255, op.clearColour[1] / 255, op.clearColour[2] / 255);
     } else {
-      ApplyBlendFunction(op.blendFunction);
-      PointArraysAt(&recordedVertices[static_cast<std::size_t>(op.firstVertex)]);
-      gxtkSurface* surface = recordedSurfaces[i].Get();
-      if (surface) {
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, surface->texture);
-      }
-      if (op.unblended) glDisable(GL_BLEND);
-      switch (op.kind) {
-        case kPoints:
-          glDrawArrays(GL_POINTS, 0, op.count);
-          CheckGlError("glDrawArrays(GL_POINTS)");
-          break;
-        case kLines:
-          glDrawArrays(GL_LINES, 0, 2 * op.count);
-          CheckGlError("glDrawArrays(GL_LINES)");
-          break;
-        case kQuads:
-          glDrawElements(GL_TRIANGLES, 6 * op.count, GL_UNSIGNED_SHORT, quadIndices);
-          CheckGlError("glDrawElements");
-          break;
-        case kPolygon:
-          glDrawArrays(GL_TRIANGLE_FAN, 0, op.count);
-          CheckGlError("glDrawArrays(GL_TRIANGLE_FAN)");
-          break;
-        default:
-          break;
-      }
-      if (op.unblended) glEnable(GL_BLEND);
-      if (surface) glDisable(GL_TEXTURE_2D);
+      DrawRecordedBatch(op, recordedSurfaces[i].Get());
     }
     ++issuedDraws;
     filledPixels += op.coverage;
@@ -158,6 +133,34 @@ void gxtkGraphics::DrawRecord() {
   recordedOps.clear();
   recordedSurfaces.clear();
   recordedVertices.clear();
+}
+
+void gxtkGraphics::DrawRecordedBatch(const RecordedOp& op, gxtkSurface* surface) {
+  ApplyBlendFunction(op.blendFunction);
+  PointArraysAt(&recordedVertices[static_cast<std::size_t>(op.firstVertex)]);
+  if (surface) {
+    device->EnableTexturing(true);
+    device->BindTexture(surface->texture);
+  }
+  if (op.unblended) device->EnableBlending(false);
+  switch (op.kind) {
+    case kPoints:
+      device->DrawArrays(GraphicsDevice::kPointList, op.count);
+      break;
+    case kLines:
+      device->DrawArrays(GraphicsDevice::kLineList, 2 * op.count);
+      break;
+    case kQuads:
+      device->DrawIndexedTriangles(6 * op.count, quadIndices);
+      break;
+    case kPolygon:
+      device->DrawArrays(GraphicsDevice::kTriangleFan, op.count);
+      break;
+    default:
+      break;
+  }
+  if (op.unblended) device->EnableBlending(true);
+  if (surface) device->EnableTexturing(false);
 }
 
 void gxtkGraphics::DrawRecordNow() {

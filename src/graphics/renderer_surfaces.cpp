@@ -3,9 +3,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include <GLFW/glfw3.h>
-
-#include "graphics/gl_check.h"
 #include "graphics/pixel_block.h"
 #include "graphics/renderer.h"
 #include "host/qor_game.h"
@@ -23,7 +20,7 @@ std::uint32_t PremultipliedPixel(std::uint32_t pixel) {
 }  // namespace
 
 Ref<gxtkSurface> gxtkGraphics::LoadSurfaceFile(const String& path) {
-  Ref<gxtkSurface> surface = New<gxtkSurface>();
+  Ref<gxtkSurface> surface = New<gxtkSurface>(device);
   if (!LoadSurfacePixels(surface, path)) return nullptr;
   if (!surface->UploadTexture()) return nullptr;
   return surface;
@@ -48,7 +45,7 @@ Ref<gxtkSurface> gxtkGraphics::LoadSurfacePixels(const Ref<gxtkSurface>& surface
 }
 
 Ref<gxtkSurface> gxtkGraphics::CreateBlankSurface(int w, int h) {
-  Ref<gxtkSurface> surface = New<gxtkSurface>();
+  Ref<gxtkSurface> surface = New<gxtkSurface>(device);
   surface->width = w;
   surface->height = h;
   surface->channels = 4;
@@ -58,31 +55,29 @@ Ref<gxtkSurface> gxtkGraphics::CreateBlankSurface(int w, int h) {
 
 int gxtkGraphics::WriteSurfacePixels(gxtkSurface* surface, std::span<const int> pixels, int x,
                                      int y, int w, int h, int offset, int pitch) {
-  Flush();
-  if (!window || !surface || !PixelBlockFits(pixels.size(), w, h, offset, pitch)) return 0;
+  Flush();  // rule 7
+  if (!surface || !PixelBlockFits(pixels.size(), w, h, offset, pitch)) return 0;
   // Draws recorded earlier in the frame use the texels as they are now.
   DrawRecordNow();
-  std::vector<std::uint32_t> block(static_cast<std::size_t>(w) * h);
-  for (int r = 0; r < h; ++r) {
-    for (int k = 0; k < w; ++k) {
-      const auto pixel =
-          static_cast<std::uint32_t>(pixels[offset + static_cast<std::size_t>(r) * pitch + k]);
-      block[static_cast<std::size_t>(r) * w + k] = PremultipliedPixel(pixel);
+  const auto rowLength = static_cast<std::size_t>(w);
+  std::vector<std::uint32_t> block(rowLength * static_cast<std::size_t>(h));
+  for (std::size_t r = 0; r < static_cast<std::size_t>(h); ++r) {
+    const std::size_t rowStart =
+        static_cast<std::size_t>(offset) + r * static_cast<std::size_t>(pitch);
+    for (std::size_t k = 0; k < rowLength; ++k) {
+      const auto pixel = static_cast<std::uint32_t>(pixels[rowStart + k]);
+      block[r * rowLength + k] = PremultipliedPixel(pixel);
       // A translucent texel anywhere makes the surface need blending from now on.
       if (pixel >> 24 != 255) surface->opaque = false;
     }
   }
   // Texturing stays disabled; the binding is left in place.
-  glBindTexture(GL_TEXTURE_2D, surface->texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, block.data());
-  CheckGlError("glTexSubImage2D (WriteSurfacePixels)");
+  device->BindTexture(surface->texture);
+  device->WriteTexture(x, y, w, h, block.data());
   surface->ContentChanged();
   return 0;
 }
 
 int gxtkGraphics::LargestTextureSide() {
-  if (!window) return 0;
-  GLint side = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
-  return side;
+  return device->LargestTextureSide();
 }

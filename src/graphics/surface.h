@@ -1,30 +1,25 @@
-// gxtkSurface: one OpenGL texture and the size of the picture in it. Pixels are premultiplied
-// by alpha once, at upload, and the CPU copy is freed right after.
+// gxtkSurface: one texture of the graphics device and the size of the picture in it. Pixels are
+// premultiplied by alpha once, at upload, and the CPU copy is freed right after.
 #pragma once
 
 #include <cstdint>
 
+#include "graphics/graphics_device.h"
 #include "host/object.h"
 
 class gxtkSurface : public Object {
  public:
-  // Allocates storage for the bound texture, with glTexImage2D's arguments.
-  using TextureStorageFunction = void (*)(unsigned target, int level, int internalFormat, int width,
-                                          int height, int border, unsigned format, unsigned type,
-                                          const void* pixels);
-
+  // A surface of `device`, which holds its texture.
+  explicit gxtkSurface(Ref<GraphicsDevice> device);
   ~gxtkSurface() override;
 
   virtual int Discard();
   virtual int PixelWidth() { return width; }
   virtual int PixelHeight() { return height; }
   virtual bool IsLoaded() { return true; }
-  // Creates the texture from `pixels`; false when OpenGL refuses every size.
+  // Creates the texture from `pixels`; false when the device refuses every size.
   virtual bool UploadTexture();
 
-  // glTexImage2D, or a stand-in for an OpenGL that refuses some sizes (tests set one; the
-  // refusal is read back through glGetError as with a real driver).
-  static TextureStorageFunction allocateStorage;
   // Runs before a texture is deleted: the renderer draws what it has recorded, which may
   // sample it.
   static inline void (*beforeTextureDeleted)() = nullptr;
@@ -48,6 +43,8 @@ class gxtkSurface : public Object {
 
  private:
   bool CreateTexture();
+
+  Ref<GraphicsDevice> device;
 
   static inline std::uint64_t lastContentSerial = 0;
 };

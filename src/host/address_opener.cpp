@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <string_view>
 
-extern char** environ;
-
 namespace {
 
 constexpr const char* kOpenerProgram = "xdg-open";

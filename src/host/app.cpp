@@ -6,6 +6,7 @@
 #include "graphics/graphics_context.h"
 #include "graphics/image.h"
 #include "host/diagnostics.h"
+#include "host/host_loop.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ c_App::c_App() {
 // audio pauses after the application's suspend and resumes before its resume, the input is
 // polled before and cleared after every update, and every frame is bracketed by the renderer.
 void c_GameDelegate::OnHostStart() {
-  graphics = New<gxtkGraphics>();
+  // The renderer draws into the window of the host that runs the loop.
+  graphics = New<gxtkGraphics>(QorGlfwGame::CurrentGlfw()->Platform());
   g_graphicsDevice = graphics.Get();
   // The host decodes no picture larger than a texture can hold.
   g_hostGame->LimitImageSide(graphics->LargestTextureSide());

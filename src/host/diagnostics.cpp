@@ -27,6 +27,7 @@ void WriteLine(std::FILE* stream, const String& text) {
 // does not denote a live object is answered like zero rather than dereferenced.
 void ShowObjectAt(const char* addressText) {
   const uintptr_t address = static_cast<uintptr_t>(std::strtoull(addressText, nullptr, 16));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the address is only compared with live objects
   const auto* object = reinterpret_cast<const Object*>(address);
   if (address != 0 && Object::IsLive(object)) {
     PrintErrorLine(object->DebugText());
@@ -61,7 +62,7 @@ void DebuggerHandOff() {
       case 's':
       case 'e':
         g_debuggerRunMode = 1;
-        g_debuggerStepMode = line[0];
+        g_debuggerStepMode = static_cast<unsigned char>(line[0]);
         return;
       case 'l':
         g_debuggerRunMode = 0;

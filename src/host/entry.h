@@ -1,6 +1,8 @@
 // The process entry and the application entry: initialise GLFW, open and place the window,
 // create the host, create the application through the hooks it is given, run the host loop.
-// The hooks keep the host library free of any particular application.
+// The hooks keep the host library free of any particular application. The process entry
+// (RunProcess, RunGame) is defined in the GLFW platform library (process_entry.cpp), which a
+// program that calls it links.
 #pragma once
 
 #include "host/host_loop.h"

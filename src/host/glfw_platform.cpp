@@ -145,6 +145,14 @@ PixelSize GlfwPlatform::FramebufferSize() {
   return size;
 }
 
+bool GlfwPlatform::HasOpenGlContext() {
+  return window && glfwGetCurrentContext() == window;
+}
+
+void GlfwPlatform::SwapBuffers() {
+  if (window) glfwSwapBuffers(window);
+}
+
 void GlfwPlatform::Terminate() {
   glfwTerminate();
   initialised = false;

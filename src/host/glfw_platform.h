@@ -27,7 +27,7 @@ JoystickDevices& GlfwJoysticks();
 class GlfwPlatform : public HostPlatform {
  public:
   // `window` is the game's window, opened after a successful glfwInit; null when there is none.
-  explicit GlfwPlatform(GLFWwindow* window, JoystickDevices& joysticks = GlfwJoysticks());
+  explicit GlfwPlatform(GLFWwindow* gameWindow, JoystickDevices& joystickDevices = GlfwJoysticks());
 
   bool IsInitialised() override { return initialised; }
   double Now() override;
@@ -42,6 +42,8 @@ class GlfwPlatform : public HostPlatform {
   void ShowMouseCursor(bool shown) override;
   PixelSize WindowSize() override;
   PixelSize FramebufferSize() override;
+  bool HasOpenGlContext() override;
+  void SwapBuffers() override;
   // GLX_OML_swap_method of the window's frame-buffer configuration, else the back buffer's age
   // after the last swap (GLX_EXT_buffer_age): 1 is kept, 2 or more lost, 0 unknown.
   BackBufferAfterSwap QueryBackBufferAfterSwap() override;

@@ -1,8 +1,10 @@
-// The GLFW host: the main loop with fixed-rate updates, suspend on iconify, the GLFW callbacks
-// turned into host events, and the file and decoder services of this platform (defined in
-// resource_paths.cpp and resource_decoders.cpp).
-// The loop reaches the window system only through HostPlatform, so tests can drive the
-// schedule with their own clock, sleep and event source.
+// The GLFW host: the main loop with fixed-rate updates, suspend on iconify, the window's
+// reports turned into host events, and the file and decoder services of this platform (defined
+// in resource_paths.cpp and resource_decoders.cpp).
+// The loop and the renderer reach the window system only through HostPlatform, so tests can
+// drive the schedule with their own clock, sleep and event source, and draw without a window.
+// The GLFW implementation (glfw_platform.h) is a library of its own, linked by the programs
+// that open a window.
 #pragma once
 
 #include "host/qor_game.h"
@@ -21,7 +23,7 @@ enum class BackBufferAfterSwap {
   kLost,     // an older picture or undefined content
 };
 
-// What the host loop needs from the window system.
+// What the host loop and the renderer need from the window system.
 class HostPlatform {
  public:
   virtual ~HostPlatform() = default;
@@ -47,6 +49,11 @@ class HostPlatform {
   // The same area in the pixels drawn into: larger than WindowSize on a scaled (HiDPI)
   // screen.
   virtual PixelSize FramebufferSize() = 0;
+  // The window's OpenGL context is current on this thread: the renderer draws with OpenGL.
+  // Without one it records what it would draw.
+  virtual bool HasOpenGlContext() = 0;
+  // Presents the frame drawn into the back buffer (the renderer's end of frame).
+  virtual void SwapBuffers() = 0;
   // Asked by the renderer at the start of a frame, with the window's context current.
   virtual BackBufferAfterSwap QueryBackBufferAfterSwap() { return BackBufferAfterSwap::kUnknown; }
 };

@@ -63,7 +63,8 @@ class Ref {
   ~Ref() {
     if (target) target->Release();
   }
-  Ref& operator=(const Ref& other) {
+  // Copy and swap: assigning a Ref to itself copies it, then swaps with the copy.
+  Ref& operator=(const Ref& other) {  // NOLINT(bugprone-unhandled-self-assignment)
     Ref(other).Swap(*this);
     return *this;
   }

@@ -19,7 +19,8 @@ std::uint32_t BigEndian32(const unsigned char* bytes) {
 bool PngChunksInsideFile(std::FILE* file, long start) {
   if (std::fseek(file, 0, SEEK_END) != 0) return false;
   const std::int64_t end = std::ftell(file);
-  std::int64_t chunk = start + sizeof kPngSignature;
+  constexpr auto kSignatureSize = static_cast<std::int64_t>(sizeof kPngSignature);
+  std::int64_t chunk = start + kSignatureSize;
   for (;;) {
     unsigned char header[8];
     if (std::fseek(file, static_cast<long>(chunk), SEEK_SET) != 0 ||

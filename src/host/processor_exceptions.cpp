@@ -3,8 +3,8 @@
 #include "host/processor_exceptions.h"
 
 #include <pthread.h>
-#include <signal.h>
 
+#include <csignal>
 #include <cstdint>
 
 #include "host/diagnostics.h"

@@ -1,6 +1,7 @@
 // Resource addresses and whole-file reads: the "vindle://" mapping onto folders under the
 // working directory, the data-folder rule for bare asset names, opening, and reading a whole
 // file as bytes or as text.
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -128,9 +129,9 @@ unsigned char* QorGame::ReadResourceBytes(const String& path, int* length) {
   std::fclose(file);
   // The length is reported as an int.
   if (contents.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-  auto* buffer = static_cast<unsigned char*>(std::malloc(contents.size() ? contents.size() : 1));
+  auto* buffer = static_cast<unsigned char*>(std::malloc(contents.empty() ? 1 : contents.size()));
   if (!buffer) return nullptr;
-  std::memcpy(buffer, contents.data(), contents.size());
+  std::copy(contents.begin(), contents.end(), buffer);
   *length = static_cast<int>(contents.size());
   return buffer;
 }

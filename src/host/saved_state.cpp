@@ -15,13 +15,13 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,7 +58,12 @@ std::string FollowLinks(std::string path) {
     if (length < 0 || length == static_cast<ssize_t>(sizeof(target))) return path;
     const std::string link(target, static_cast<std::size_t>(length));
     // A relative link leads from the folder the link is in.
-    path = link[0] == '/' ? link : FolderOf(path) + link;
+    if (link[0] == '/') {
+      path = link;
+    } else {
+      path = FolderOf(path);
+      path += link;
+    }
   }
   return path;
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/numeric.h"
+
 String::String() noexcept = default;
 
 String::String(const char* bytes) {
@@ -78,7 +80,8 @@ char16_t* String::Allocate(int length) {
 
 void String::Assign(const char16_t* data, int length) {
   char16_t* units = Allocate(data ? length : 0);
-  if (length > 0) std::memcpy(units, data, sizeof(char16_t) * static_cast<size_t>(length));
+  // Without data the text is empty, whatever the length says.
+  if (unitCount > 0) std::memcpy(units, data, sizeof(char16_t) * ToSize(unitCount));
 }
 
 String String::FromBytes(const char* data, int length) {
@@ -97,7 +100,9 @@ String String::FromInt(int value) {
 String String::FromFloat(float value) {
   char buffer[40];
   std::snprintf(buffer, sizeof(buffer) - 2, "%.17lg", static_cast<double>(value));
-  if (!std::strchr(buffer, '.') && !std::strchr(buffer, 'e')) std::strcat(buffer, ".0");
+  if (!std::strchr(buffer, '.') && !std::strchr(buffer, 'e')) {
+    std::strncat(buffer, ".0", sizeof(buffer) - std::strlen(buffer) - 1);
+  }
   return String(buffer);
 }
 
@@ -106,7 +111,7 @@ String String::Repeat(const String& unit, int count) {
   if (count <= 0 || unit.unitCount == 0) return text;
   char16_t* units = text.Allocate(unit.unitCount * count);
   for (int i = 0; i < count; ++i) {
-    std::memcpy(units + i * unit.unitCount, unit.Data(), sizeof(char16_t) * unit.unitCount);
+    std::memcpy(units + i * unit.unitCount, unit.Data(), sizeof(char16_t) * ToSize(unit.unitCount));
   }
   return text;
 }
@@ -147,12 +152,13 @@ int String::Find(const String& needle, int from) const {
 }
 
 bool String::StartsWith(const String& prefix) const {
-  return prefix.unitCount <= unitCount && View().substr(0, prefix.unitCount) == prefix.View();
+  return prefix.unitCount <= unitCount &&
+         View().substr(0, ToSize(prefix.unitCount)) == prefix.View();
 }
 
 bool String::EndsWith(const String& suffix) const {
   return suffix.unitCount <= unitCount &&
-         View().substr(unitCount - suffix.unitCount) == suffix.View();
+         View().substr(ToSize(unitCount - suffix.unitCount)) == suffix.View();
 }
 
 String String::ToLower() const {
@@ -167,7 +173,7 @@ String String::ToLower() const {
 std::string String::Narrow() const {
   std::string bytes(static_cast<size_t>(unitCount), '\0');
   const char16_t* units = Data();
-  for (int i = 0; i < unitCount; ++i) bytes[i] = static_cast<char>(units[i] & 0xFF);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(units[i] & 0xFF);
   return bytes;
 }
 

@@ -34,14 +34,14 @@ bool DecodeUtf8(const unsigned char* bytes, std::size_t length, String& text) {
       i += 1;
     } else if ((b0 & 0xE0) == 0xC0) {
       if (i + 1 >= length || !IsContinuation(bytes[i + 1])) return false;
-      units.push_back(static_cast<char16_t>(((b0 & 31) << 6) | (bytes[i + 1] & 63)));
+      units.push_back(static_cast<char16_t>(((b0 & 31) << 6) | (bytes[i + 1] & 63u)));
       i += 2;
     } else if ((b0 & 0xF0) == 0xE0) {
       if (i + 2 >= length || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2])) {
         return false;
       }
-      units.push_back(static_cast<char16_t>(((b0 & 15) << 12) | ((bytes[i + 1] & 63) << 6) |
-                                            (bytes[i + 2] & 63)));
+      units.push_back(static_cast<char16_t>(((b0 & 15) << 12) | ((bytes[i + 1] & 63u) << 6) |
+                                            (bytes[i + 2] & 63u)));
       i += 3;
     } else {
       return false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphics/gl_device.h"
 #include "graphics/graphics_context.h"
 #include "host/numeric.h"
 #include "support/data_files.h"
@@ -50,10 +51,10 @@ class Replay : public testing::Test {
     window = glfwCreateWindow(1280, 720, "replay test", nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     glfwMakeContextCurrent(window);
-    game = std::make_unique<GameDriver>(
-        GameDriverOptions{.createApp = [this] { return app = new ReadBackGame(); }});
+    game = std::make_unique<GameDriver>(GameDriverOptions{
+        .window = window, .createApp = [this] { return app = new ReadBackGame(); }});
     game->Start();
-    ASSERT_FALSE(g_graphicsDevice->IsHeadless());
+    ASSERT_TRUE(dynamic_cast<GlDevice*>(&g_graphicsDevice->Device()));
     ASSERT_EQ(app->scaleX, 2);
   }
   void TearDown() override {

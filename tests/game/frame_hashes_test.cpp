@@ -36,6 +36,7 @@
 
 #include "framework/app_globals.h"
 #include "graphics/graphics_context.h"
+#include "host/numeric.h"
 #include "support/game_driver.h"
 #include "support/play_session.h"
 
@@ -118,12 +119,12 @@ class HashingGame : public c_MyApp {
   void HashPicture() {
     const int width = g_graphicsDevice->BackbufferWidth();
     const int height = g_graphicsDevice->BackbufferHeight();
-    std::vector<int> rows(static_cast<std::size_t>(width) * height);
+    const std::size_t rowLength = ToSize(width);
+    std::vector<int> rows(rowLength * ToSize(height));
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
     pixels.resize(rows.size());
     for (int y = 0; y < height; ++y) {
-      std::copy_n(&rows[static_cast<std::size_t>(height - 1 - y) * width], width,
-                  &pixels[static_cast<std::size_t>(y) * width]);
+      std::copy_n(&rows[ToSize(height - 1 - y) * rowLength], width, &pixels[ToSize(y) * rowLength]);
     }
     Hash picture;
     picture.Add(pixels.data(), pixels.size() * sizeof(int));
@@ -208,8 +209,10 @@ class FrameHashes : public testing::Test {
     window = glfwCreateWindow(width, height, "frame hashes", nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     glfwMakeContextCurrent(window);
-    game = std::make_unique<GameDriver>(GameDriverOptions{
-        .withData = true, .createApp = [this] { return app = new HashingGame(); }});
+    game = std::make_unique<GameDriver>(
+        GameDriverOptions{.withData = true, .window = window, .createApp = [this] {
+                            return app = new HashingGame();
+                          }});
     // The driver's global initialisation has seeded the random numbers with 1234.
     game->platform().backBufferAfterSwap = driverSays;
     app->expectedPictures = ReadHashes(pixelsFile).hashes;

@@ -1,32 +1,62 @@
-// How the renderer batches: which sequences of primitives and state changes go out as how many
-// draw calls, oval segment counts, and the colour bytes of the vertices.
+// How the renderer batches (the rules listed beside the batch in renderer.h): which sequences
+// of primitives and state changes go out as how many draw calls, what the device is asked to do
+// for them, oval segment counts, and the colour bytes of the vertices. The renderer draws on
+// the recording device here, except where pixels are read back.
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "graphics_test_support.h"
 
 namespace {
 
-class Batching : public WindowTest {
+class Batching : public RecordingTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(RecordingTest::SetUp());
+    platform.framebufferSize = {windowWidth, windowHeight};
     a = renderer->LoadSurfaceFile(WritePng("a.png", Picture(8, 8, 4, {255, 0, 0, 255})).c_str());
     b = renderer->LoadSurfaceFile(WritePng("b.png", Picture(8, 8, 4, {0, 255, 0, 255})).c_str());
     ASSERT_TRUE(a && b);
     StartFrame();
   }
 
-  // Draw calls made by `draw` up to the end of the frame.
+  // Draw calls made by `draw` up to the end of the frame; the device must have been asked for
+  // as many.
   std::int64_t DrawCallsOf(const std::function<void(gxtkGraphics&)>& draw) {
     StartFrame();
     const std::int64_t before = renderer->DrawCallCount();
     draw(*renderer);
     FinishFrame();
+    const auto deviceDraws = static_cast<std::int64_t>(
+        recording->CallTexts(RecordingDevice::kDrawArrays).size() +
+        recording->CallTexts(RecordingDevice::kDrawIndexedTriangles).size());
+    EXPECT_EQ(deviceDraws, renderer->DrawCallCount() - before) << "draws the device was asked for";
     return renderer->DrawCallCount() - before;
   }
 
+  // What the device was asked to draw in the frame of `draw`, from the first call after the
+  // frame's set-up on.
+  std::vector<std::string> CallsOf(const std::function<void(gxtkGraphics&)>& draw) {
+    StartFrame();
+    draw(*renderer);
+    FinishFrame();
+    std::vector<std::string> calls = recording->CallTexts();
+    calls.erase(calls.begin(), calls.begin() + 2);  // SetUpFrame and PointArraysAt
+    return calls;
+  }
+
   Ref<gxtkSurface> a, b;
+};
+
+// Where the pixels a batch leaves are read back.
+class BatchingOnAWindow : public WindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
+    StartFrame();
+  }
 };
 
 TEST_F(Batching, DrawCallsPerSequence) {
@@ -39,7 +69,7 @@ TEST_F(Batching, DrawCallsPerSequence) {
   const Case cases[] = {
       {"257 rectangles",
        [](gxtkGraphics& r) {
-         for (int i = 0; i < 257; ++i) r.FillRect(i, 0, 1, 1);
+         for (int i = 0; i < 257; ++i) r.FillRect(static_cast<float>(i), 0, 1, 1);
        },
        2},
       {"surfaces A, B, A",
@@ -51,7 +81,7 @@ TEST_F(Batching, DrawCallsPerSequence) {
        3},
       {"surfaces A, A, A",
        [&](gxtkGraphics& r) {
-         for (int i = 0; i < 3; ++i) r.BlitSurface(a.Get(), i, 0);
+         for (int i = 0; i < 3; ++i) r.BlitSurface(a.Get(), static_cast<float>(i), 0);
        },
        1},
       {"rectangle then line",
@@ -127,7 +157,7 @@ TEST_F(Batching, DrawCallsPerSequence) {
            SetRenderAlpha(0.5f);
            SetRenderColor(255, 0, 0);
            SetRenderBlend(0);
-           RenderRect(i, 0, 1, 1);
+           RenderRect(static_cast<float>(i), 0, 1, 1);
          }
        },
        1},
@@ -135,9 +165,32 @@ TEST_F(Batching, DrawCallsPerSequence) {
   for (const Case& c : cases) EXPECT_EQ(DrawCallsOf(c.draw), c.drawCalls) << c.name;
 }
 
-TEST_F(Batching, The257thRectangleSendsAFullBatch) {
+TEST_F(Batching, EachBatchIsOneDeviceDrawWithTheStateItNeeds) {
+  const std::vector<std::string> calls = CallsOf([&](gxtkGraphics& r) {
+    r.FillRect(0, 0, 1, 1);
+    r.FillRect(2, 0, 1, 1);
+    r.DrawLine(0, 0, 5, 0);
+    r.SetBlendMode(1);
+    r.BlitSurface(a.Get(), 0, 0);
+    r.SetBlendMode(0);
+    r.SetScissorRect(1, 2, 10, 20);
+    r.FillOval(0, 0, 4, 4);
+  });
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "PointArraysAt 0 0", "DrawIndexedTriangles 12", "PointArraysAt 0 0",
+                       "DrawArrays lines 2", "SetBlendFunction additive", "PointArraysAt 0 0",
+                       "EnableTexturing on", "BindTexture 1", "DrawIndexedTriangles 6",
+                       "EnableTexturing off", "EnableScissorTest on", "SetScissorBox 1 106 10 20",
+                       "SetBlendFunction premultiplied", "PointArraysAt 4 2", "DrawArrays fan 12",
+                       "PointArraysAt 4 2",  // back on the batch, which the oval left there
+                   }));
+}
+
+TEST_F(BatchingOnAWindow, The257thRectangleSendsAFullBatch) {
   const std::int64_t before = renderer->DrawCallCount();
-  for (int i = 0; i < 256; ++i) renderer->FillRect(i % 128, i / 128, 1, 1);
+  for (int i = 0; i < 256; ++i) {
+    renderer->FillRect(static_cast<float>(i % 128), static_cast<float>(i / 128), 1, 1);
+  }
   EXPECT_EQ(renderer->DrawCallCount(), before);
   renderer->FillRect(256 % 128, 256 / 128, 1, 1);
   EXPECT_EQ(renderer->DrawCallCount(), before + 1);
@@ -145,7 +198,7 @@ TEST_F(Batching, The257thRectangleSendsAFullBatch) {
   const std::vector<std::uint32_t> rows = Block(0, 0, 128, 3);
   EXPECT_EQ(renderer->DrawCallCount(), before + 2);
   EXPECT_EQ(renderer->LastDrawSize(), 6);
-  for (int i = 0; i < 3 * 128; ++i) {
+  for (std::size_t i = 0; i < 3 * 128; ++i) {
     EXPECT_EQ(rows[i], i <= 256 ? 0xFFFFFFFFu : 0xFF000000u) << "rectangle " << i;
   }
 }
@@ -153,7 +206,7 @@ TEST_F(Batching, The257thRectangleSendsAFullBatch) {
 TEST_F(Batching, FillPolygonOutsideItsLimitsLeavesTheBatchPending) {
   for (int points : {2, 1025}) {
     renderer->FillRect(0, 0, 1, 1);
-    const std::vector<float> verts(2 * points, 3.0f);
+    const std::vector<float> verts(2 * ToSize(points), 3.0f);
     const std::int64_t before = renderer->DrawCallCount();
     renderer->FillPolygon(verts);
     EXPECT_EQ(renderer->DrawCallCount(), before) << points;

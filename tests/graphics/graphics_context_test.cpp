@@ -90,7 +90,7 @@ TEST_F(DrawingState, MatrixStackStaysWithinItsLevels) {
   EXPECT_EQ(g_graphicsContext->matrixSp, 192);
   for (int i = 0; i < 41; ++i) PopRenderMatrix();
   EXPECT_EQ(g_graphicsContext->matrixSp, 0);
-  EXPECT_EQ(g_graphicsContext->tx, 0) << "the first saved matrix";
+  EXPECT_EQ(g_graphicsContext->matrix.tx, 0) << "the first saved matrix";
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 
 Picture::Picture(int w, int h, int pixelChannels, std::initializer_list<int> fill)
     : width(w), height(h), channels(pixelChannels) {
-  bytes.resize(static_cast<std::size_t>(w) * h * pixelChannels);
+  bytes.resize(ToSize(w) * ToSize(h) * ToSize(pixelChannels));
   Paint(0, 0, w, h, fill);
 }
 
 void Picture::Set(int x, int y, std::initializer_list<int> pixel) {
-  unsigned char* at = &bytes[(static_cast<std::size_t>(y) * width + x) * channels];
+  unsigned char* at = &bytes[(ToSize(y) * ToSize(width) + ToSize(x)) * ToSize(channels)];
   for (int value : pixel) *at++ = static_cast<unsigned char>(value);
 }
 
@@ -37,6 +37,18 @@ void Picture::Paint(int x, int y, int w, int h, std::initializer_list<int> pixel
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+PixelSize GraphicsTestPlatform::FramebufferSize() {
+  if (!window) return framebufferSize;
+  PixelSize size = {0, 0};
+  glfwGetFramebufferSize(window, &size.width, &size.height);
+  return size;
+}
+
+void GraphicsTestPlatform::SwapBuffers() {
+  ++swaps;
+  if (window) glfwSwapBuffers(window);
 }
 
 void GraphicsTest::SetUp() {
@@ -66,9 +78,11 @@ void GraphicsTest::SetUp() {
     window = glfwCreateWindow(windowWidth, windowHeight, "graphics test", nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     glfwMakeContextCurrent(window);
+    platform.window = window;
   }
-  renderer = New<gxtkGraphics>();
-  ASSERT_EQ(renderer->IsHeadless(), !withWindow);
+  renderer = New<gxtkGraphics>(platform);
+  recording = dynamic_cast<RecordingDevice*>(&renderer->Device());
+  ASSERT_EQ(recording != nullptr, !withWindow);
   g_graphicsDevice = renderer.Get();
 }
 
@@ -80,6 +94,8 @@ void GraphicsTest::TearDown() {
   CollectGarbage();
   // GLFW stays initialised until the process ends (each test case is a process of its own):
   // terminating it unloads the OpenGL driver, which leaves blocks the leak checker reports.
+  recording = nullptr;
+  platform.window = nullptr;
   if (window) glfwDestroyWindow(window);
   g_hostGame = nullptr;
   if (!folder.empty()) {
@@ -110,7 +126,7 @@ void GraphicsTest::FinishFrame() {
 }
 
 std::vector<std::uint32_t> GraphicsTest::Block(int x, int y, int w, int h) {
-  std::vector<int> pixels(static_cast<std::size_t>(w) * h);
+  std::vector<int> pixels(ToSize(w) * ToSize(h));
   renderer->ReadScreenPixels(pixels, x, y, w, h, 0, w);
   return {pixels.begin(), pixels.end()};
 }

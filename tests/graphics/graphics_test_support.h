@@ -1,6 +1,7 @@
 // What the graphics tests share: a temporary working folder with a data/ folder, PNG files
 // written on the spot, a host object that decodes them, the drawing globals, and a renderer,
-// either headless or on a hidden window with a real OpenGL context whose pixels are read back.
+// either on a recording device that writes down what it is asked to draw, or on a hidden
+// window with a real OpenGL context whose pixels are read back.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,26 @@
 #include <gtest/gtest.h>
 
 #include "graphics/graphics_context.h"
+#include "graphics/recording_device.h"
 #include "graphics/renderer.h"
 #include "host/host_loop.h"
+#include "host/numeric.h"
 #include "support/fake_platform.h"
 
 struct GLFWwindow;
+
+// The host's platform in the graphics tests: no window system of its own (the host's clock
+// reads 0), but where a test opened a window, the renderer draws into it: the platform has its
+// OpenGL context, its framebuffer size and its buffer swap. Without one the framebuffer is
+// `framebufferSize`. It says the back buffer is lost after a swap unless a test changes that.
+class GraphicsTestPlatform : public IdlePlatform {
+ public:
+  PixelSize FramebufferSize() override;
+  bool HasOpenGlContext() override { return window != nullptr; }
+  void SwapBuffers() override;
+
+  GLFWwindow* window = nullptr;
+};
 
 // A picture in the decoder's layout: rows top to bottom, `channels` bytes per pixel.
 struct Picture {
@@ -37,7 +53,7 @@ struct Picture {
 
 class GraphicsTest : public ::testing::Test {
  protected:
-  explicit GraphicsTest(bool withWindow) : withWindow(withWindow) {}
+  explicit GraphicsTest(bool onAWindow) : withWindow(onAWindow) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -59,17 +75,18 @@ class GraphicsTest : public ::testing::Test {
   GLFWwindow* window = nullptr;
   Ref<QorGlfwGame> host;
   Ref<gxtkGraphics> renderer;
-  // The host's platform; says the back buffer is lost after a swap unless a test changes it.
-  IdlePlatform platform;
+  // The renderer's device when there is no window, else null.
+  RecordingDevice* recording = nullptr;
+  GraphicsTestPlatform platform;
 
  private:
   std::filesystem::path previousFolder;
   std::filesystem::path folder;
 };
 
-class HeadlessTest : public GraphicsTest {
+class RecordingTest : public GraphicsTest {
  protected:
-  HeadlessTest() : GraphicsTest(false) {}
+  RecordingTest() : GraphicsTest(false) {}
 };
 
 class WindowTest : public GraphicsTest {

@@ -24,7 +24,7 @@ std::vector<FramePosition> Positions(const c_Image& image) {
   return positions;
 }
 
-class Images : public HeadlessTest {};
+class Images : public RecordingTest {};
 
 TEST_F(Images, StripsAreCutIntoFramesAndFlagsApplied) {
   struct Case {
@@ -73,7 +73,8 @@ TEST_F(Images, StripsAreCutIntoFramesAndFlagsApplied) {
     EXPECT_EQ(image->height, c.height) << c.name;
     ASSERT_EQ(static_cast<int>(image->frames.size()), c.frameCount) << c.name;
     const std::vector<FramePosition> all = Positions(*image);
-    EXPECT_EQ(std::vector(all.begin(), all.begin() + c.someFrames.size()), c.someFrames) << c.name;
+    const auto someFrames = static_cast<std::ptrdiff_t>(c.someFrames.size());
+    EXPECT_EQ(std::vector(all.begin(), all.begin() + someFrames), c.someFrames) << c.name;
     EXPECT_EQ(image->handleX, c.handleX) << c.name;
     EXPECT_EQ(image->handleY, c.handleY) << c.name;
     EXPECT_EQ(image->flags, c.resultFlags) << c.name;

@@ -54,8 +54,10 @@ TEST_F(RendererPixels, BlendsPremultipliedAndAdditiveColours) {
     renderer->SetAlpha(c.alpha);
     renderer->FillRect(10, 10, 20, 20);
     EXPECT_TRUE(PixelNear(Pixel(15, 15), c.expected)) << c.name;
-    const auto background = static_cast<std::uint32_t>(
-        0xFF000000 | int(c.background[0]) << 16 | int(c.background[1]) << 8 | int(c.background[2]));
+    const std::uint32_t background = 0xFF000000u |
+                                     static_cast<std::uint32_t>(c.background[0]) << 16 |
+                                     static_cast<std::uint32_t>(c.background[1]) << 8 |
+                                     static_cast<std::uint32_t>(c.background[2]);
     EXPECT_TRUE(PixelNear(Pixel(35, 15), background)) << c.name;
   }
 }

@@ -94,12 +94,12 @@ TEST_F(FrameRecord, AnOpaqueQuadOverTheWholeWindowHidesWhatCameBefore) {
     });
     EXPECT_EQ(draws, c.draws);
     const std::vector<std::uint32_t> picture = Picture();
-    const std::uint32_t underCover = picture[15 * windowWidth + 15];
+    const std::uint32_t underCover = picture[ToSize(15 * windowWidth + 15)];
     if (c.hides) {
       EXPECT_NE(underCover, kRed);
     }
     if (std::string(c.name) == "rectangle short of the right edge") {
-      EXPECT_EQ(picture[110 * windowWidth + 127], kRed);
+      EXPECT_EQ(picture[ToSize(110 * windowWidth + 127)], kRed);
     }
   }
 }
@@ -114,8 +114,8 @@ TEST_F(FrameRecord, ACoverInsideAScissorRectangleLeavesWhatLiesOutside) {
   });
   EXPECT_EQ(draws, 2);
   const std::vector<std::uint32_t> picture = Picture();
-  EXPECT_EQ(picture[5 * windowWidth + 5], kRed);
-  EXPECT_EQ(picture[50 * windowWidth + 50], kBlue);
+  EXPECT_EQ(picture[ToSize(5 * windowWidth + 5)], kRed);
+  EXPECT_EQ(picture[ToSize(50 * windowWidth + 50)], kBlue);
 }
 
 TEST_F(FrameRecord, ARepeatedFrameIsNotDrawnWhereTheBackBufferIsKept) {
@@ -133,11 +133,11 @@ TEST_F(FrameRecord, ARepeatedFrameIsNotDrawnWhereTheBackBufferIsKept) {
   EXPECT_EQ(DrawsOfFrame(frame(10)), 0);
   EXPECT_EQ(DrawsOfFrame(frame(10)), 0);
   const std::vector<std::uint32_t> picture = Picture();
-  EXPECT_EQ(picture[15 * windowWidth + 15], kRed);
-  EXPECT_EQ(picture[15 * windowWidth + 45], kBlue);
+  EXPECT_EQ(picture[ToSize(15 * windowWidth + 15)], kRed);
+  EXPECT_EQ(picture[ToSize(15 * windowWidth + 45)], kBlue);
   // One vertex moved: drawn again.
   EXPECT_EQ(DrawsOfFrame(frame(30)), 1);
-  EXPECT_EQ(Picture()[15 * windowWidth + 15], kBlue);
+  EXPECT_EQ(Picture()[ToSize(15 * windowWidth + 15)], kBlue);
   EXPECT_EQ(renderer->RepeatedFrameCount(), 2);
 }
 
@@ -177,7 +177,7 @@ TEST_F(FrameRecord, AFrameWhosePixelsCouldDifferIsDrawnAgain) {
     EXPECT_GT(DrawsOfFrame(c.draw), 0);
   }
   // The texels that were written show.
-  EXPECT_EQ(Picture()[64 * windowWidth + 64], kBlue);
+  EXPECT_EQ(Picture()[ToSize(64 * windowWidth + 64)], kBlue);
 }
 
 TEST_F(FrameRecord, APictureDiscardedAfterItWasDrawnShowsInThatFrame) {
@@ -188,7 +188,7 @@ TEST_F(FrameRecord, APictureDiscardedAfterItWasDrawnShowsInThatFrame) {
   RenderLine(0, 100.5f, 10, 100.5f);  // the blit goes into the record
   surface->Discard();
   FinishFrame();
-  EXPECT_EQ(Picture()[10 * windowWidth + 10], kBlue);
+  EXPECT_EQ(Picture()[ToSize(10 * windowWidth + 10)], kBlue);
 }
 
 }  // namespace

@@ -78,14 +78,14 @@ TEST_F(FillCount, ClearsCountTheWindowOrTheScissorRectangle) {
   EXPECT_EQ(renderer->FilledPixelCount() - before, 28 * 28);
 }
 
-using FrameStats = HeadlessTest;
+using FrameStats = RecordingTest;
 
 TEST_F(FrameStats, EachFrameWritesItsDrawsAndFillWhenAsked) {
   const std::string path = (std::filesystem::current_path() / "stats.txt").string();
   setenv("PARVOLT_FRAME_STATS", path.c_str(), 1);
-  Ref<gxtkGraphics> measured = New<gxtkGraphics>();
+  platform.framebufferSize = {64, 48};
+  Ref<gxtkGraphics> measured = New<gxtkGraphics>(platform);
   unsetenv("PARVOLT_FRAME_STATS");
-  measured->SetHeadlessSize(64, 48);
   for (int frame = 1; frame <= 2; ++frame) {
     measured->BeginFrame();
     for (int i = 0; i < frame; ++i) {
@@ -107,7 +107,8 @@ TEST_F(FrameStats, EachFrameWritesItsDrawsAndFillWhenAsked) {
     EXPECT_EQ(number, frame);
     EXPECT_GT(seconds, 1e9) << "wall-clock seconds";
     EXPECT_EQ(draws, 2 * frame);
-    EXPECT_EQ(filled, 105 * frame);
+    // The first frame at a new size starts from black: one clear of the whole framebuffer.
+    EXPECT_EQ(filled, 105 * frame + (frame == 1 ? 64 * 48 : 0));
     EXPECT_EQ(copied, 0);
     EXPECT_EQ(width, 64);
     EXPECT_EQ(height, 48);

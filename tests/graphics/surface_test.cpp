@@ -7,6 +7,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include "graphics/gl_device.h"
 #include "graphics_test_support.h"
 
 namespace {
@@ -31,7 +32,7 @@ void RefuseEverySize(unsigned target, int level, int internalFormat, int, int h,
 class Surfaces : public WindowTest {
  protected:
   void TearDown() override {
-    gxtkSurface::allocateStorage = &glTexImage2D;
+    GlDevice::allocateStorage = &glTexImage2D;
     WindowTest::TearDown();
   }
 
@@ -42,7 +43,7 @@ class Surfaces : public WindowTest {
     glBindTexture(GL_TEXTURE_2D, surface.texture);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(w) * h * bytesPerTexel);
+    std::vector<unsigned char> bytes(ToSize(w) * ToSize(h) * ToSize(bytesPerTexel));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, bytes.data());
     return bytes;
@@ -87,7 +88,7 @@ TEST_F(Surfaces, UploadPremultipliesOnlyPixelsWithAlpha) {
     EXPECT_EQ(static_cast<GLenum>(internalFormat), c.format) << name;
     const std::vector<unsigned char> bytes = TextureBytes(*surface, c.format, c.channels);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-      ASSERT_EQ(bytes[i], c.texel[i % c.channels]) << name << " byte " << i;
+      ASSERT_EQ(bytes[i], c.texel[i % ToSize(c.channels)]) << name << " byte " << i;
     }
   }
 }
@@ -119,7 +120,7 @@ TEST_F(Surfaces, RefusedExactSizeFallsBackToPowersOfTwo) {
   const std::string path = WritePng("odd.png", picture);
   struct Case {
     const char* name;
-    gxtkSurface::TextureStorageFunction storage;
+    GlDevice::TextureStorageFunction storage;
     int textureWidth;
     float scaleU, scaleV;
   };
@@ -128,7 +129,7 @@ TEST_F(Surfaces, RefusedExactSizeFallsBackToPowersOfTwo) {
       {"exact size refused", &RefuseOtherThanPowersOfTwo, 128, 1.0f / 128, 1.0f / 64},
   };
   for (const Case& c : cases) {
-    gxtkSurface::allocateStorage = c.storage;
+    GlDevice::allocateStorage = c.storage;
     Ref<gxtkSurface> surface = renderer->LoadSurfaceFile(path.c_str());
     ASSERT_TRUE(surface) << c.name;
     EXPECT_EQ(TextureWidth(*surface), c.textureWidth) << c.name;
@@ -152,7 +153,7 @@ TEST_F(Surfaces, OpaqueWhenEveryTexelHasFullAlpha) {
   struct Case {
     const char* name;
     Picture picture;
-    gxtkSurface::TextureStorageFunction storage;
+    GlDevice::TextureStorageFunction storage;
     bool opaque;
   };
   const Case cases[] = {
@@ -166,12 +167,12 @@ TEST_F(Surfaces, OpaqueWhenEveryTexelHasFullAlpha) {
       {"RGB in a larger texture", Picture(6, 3, 3, {1, 2, 3}), &RefuseOtherThanPowersOfTwo, false},
   };
   for (const Case& c : cases) {
-    gxtkSurface::allocateStorage = c.storage;
+    GlDevice::allocateStorage = c.storage;
     Ref<gxtkSurface> surface = renderer->LoadSurfaceFile(WritePng("o.png", c.picture).c_str());
     ASSERT_TRUE(surface) << c.name;
     EXPECT_EQ(surface->opaque, c.opaque) << c.name;
   }
-  gxtkSurface::allocateStorage = &glTexImage2D;
+  GlDevice::allocateStorage = &glTexImage2D;
   // A blank surface holds anything until written.
   EXPECT_FALSE(renderer->CreateBlankSurface(4, 4)->opaque);
   // A translucent write makes an opaque surface need blending; an opaque write keeps it.
@@ -187,7 +188,7 @@ TEST_F(Surfaces, OpaqueWhenEveryTexelHasFullAlpha) {
 
 TEST_F(Surfaces, RefusedEverySizeGivesNoSurface) {
   const std::string path = WritePng("any.png", Picture(16, 16, 3, {1, 2, 3}));
-  gxtkSurface::allocateStorage = &RefuseEverySize;
+  GlDevice::allocateStorage = &RefuseEverySize;
   EXPECT_FALSE(renderer->LoadSurfaceFile(path.c_str()));
   EXPECT_FALSE(renderer->CreateBlankSurface(16, 16));
 }

@@ -117,8 +117,9 @@ TEST_F(HostLoop, IconifyGivesOneSuspendAndOneResumeWithAnUpdateAtOnceAfterTheRes
   const size_t suspend = IndexOf("suspend"), resume = IndexOf("resume");
   ASSERT_LT(suspend, resume);
   // Input still arrives while suspended; updates and frames do not.
-  const std::vector<std::string> between(delegate->log.begin() + suspend + 1,
-                                         delegate->log.begin() + resume);
+  const auto log = delegate->log.begin();
+  const std::vector<std::string> between(log + static_cast<std::ptrdiff_t>(suspend) + 1,
+                                         log + static_cast<std::ptrdiff_t>(resume));
   EXPECT_EQ(between, std::vector<std::string>{"key 1 32"});
   EXPECT_EQ(LogFrom(resume).substr(0, 20), "resume update render");
   EXPECT_EQ(resumedAt, 0.5);

@@ -40,7 +40,8 @@ class BitWriter {
  private:
   void PutBit(std::uint32_t bit) {
     if (used == 0) bytes.push_back('\0');
-    bytes.back() = static_cast<char>(bytes.back() | bit << used);
+    const std::uint32_t byte = static_cast<unsigned char>(bytes.back());
+    bytes.back() = static_cast<char>(byte | bit << used);
     used = (used + 1) % 8;
   }
   std::string bytes;

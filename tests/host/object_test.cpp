@@ -6,7 +6,8 @@
 namespace {
 
 struct Tracked : Object {
-  explicit Tracked(bool* deleted, Ref<Object> held = nullptr) : deleted(deleted), held(held) {}
+  explicit Tracked(bool* deletedFlag, Ref<Object> heldObject = nullptr)
+      : deleted(deletedFlag), held(heldObject) {}
   ~Tracked() override { *deleted = true; }
   bool* deleted;
   Ref<Object> held;

@@ -147,10 +147,10 @@ TEST_F(ResourceFiles, RefusesJpegFilesWhoseDecoderFailsOnHostileOnes) {
   WriteFileBytes("data/filled.png", "\xFF\xFF" + hostile);
   for (const char* name : {"plain.png", "hostile.png", "filled.png"}) {
     int width = 0, height = 0, depth = 0;
-    unsigned char* pixels =
+    unsigned char* decoded =
         host.LoadImagePixels(String("vindle://data/") + name, &width, &height, &depth);
-    EXPECT_EQ(pixels, nullptr) << name;
-    std::free(pixels);
+    EXPECT_EQ(decoded, nullptr) << name;
+    std::free(decoded);
   }
 }
 

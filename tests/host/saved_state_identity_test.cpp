@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,7 @@ TEST_F(SavedStateIdentity, ALinkStaysALinkAndTheFileItLeadsToTakesTheState) {
 }
 
 TEST_F(SavedStateIdentity, TheModeStays) {
-  for (const mode_t mode : {0600, 0640, 0604, 0664, 0666, 0700}) {
+  for (const mode_t mode : std::initializer_list<mode_t>{0600, 0640, 0604, 0664, 0666, 0700}) {
     SCOPED_TRACE(std::to_string(mode));
     WriteFileBytes(".vindlestate", "old|");
     chmod(".vindlestate", mode);

@@ -48,6 +48,11 @@ class FakePlatform : public HostPlatform {
   // What QueryBackBufferAfterSwap reports: by default the driver says the back buffer is lost,
   // so a renderer copies the previous frame wherever it needs it.
   BackBufferAfterSwap backBufferAfterSwap = BackBufferAfterSwap::kLost;
+  // Whether a renderer draws with OpenGL: a test that made a real window's context current
+  // says so, and presents that window's frames in `onSwap`. Without it a renderer records.
+  bool openGlContext = false;
+  std::function<void()> onSwap;
+  int swaps = 0;
 
   // What ReadJoystick reports for port 0; other ports are absent.
   bool joystickPresent = false;
@@ -111,6 +116,11 @@ class FakePlatform : public HostPlatform {
   void ShowMouseCursor(bool shown) override { cursorShown = shown; }
   PixelSize WindowSize() override { return windowSize; }
   PixelSize FramebufferSize() override { return framebufferSize; }
+  bool HasOpenGlContext() override { return openGlContext; }
+  void SwapBuffers() override {
+    ++swaps;
+    if (onSwap) onSwap();
+  }
   BackBufferAfterSwap QueryBackBufferAfterSwap() override { return backBufferAfterSwap; }
 
  private:
@@ -122,11 +132,14 @@ class FakePlatform : public HostPlatform {
 };
 
 // A platform with no window system at all, for hosts that only serve files and decoding: the
-// windowing library counts as not initialised, so the host's clock reads 0.
+// windowing library counts as not initialised, so the host's clock reads 0, and there is no
+// window to have a size.
 class IdlePlatform : public FakePlatform {
  public:
   IdlePlatform() {
     initialised = false;
     windowOpen = false;
+    windowSize = {0, 0};
+    framebufferSize = {0, 0};
   }
 };

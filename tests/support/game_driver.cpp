@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
 #include "audio/audio_engine.h"
 #include "framework/app_globals.h"
 #include "framework/asset_table.h"
@@ -22,21 +25,6 @@ constexpr double kUpdatePeriod = 1.0 / 60;
 constexpr int kLoadingLimit = 100;
 constexpr int kMouseLeft = 0;
 constexpr const char* kStateFile = ".vindlestate";
-
-// The game as the driver starts it: the headless renderer takes the size the test asked for as
-// soon as it exists, before the game first reads it, as a window would have it.
-class DrivenGame : public c_MyApp {
- public:
-  DrivenGame(int windowWidth, int windowHeight) : width(windowWidth), height(windowHeight) {}
-  int HandleCreate() override {
-    g_graphicsDevice->SetHeadlessSize(width, height);
-    return c_MyApp::HandleCreate();
-  }
-
- private:
-  int width;
-  int height;
-};
 
 std::string MakeWorkDir() {
   char pattern[] = "/tmp/parvolt-game-XXXXXX";
@@ -58,9 +46,18 @@ GameDriver::GameDriver(GameDriverOptions driverOptions)
     std::filesystem::create_directory_symlink(std::string(PARVOLT_BINARY_DIR) + "/data",
                                               workDir + "/data");
   }
+  UseFramebuffer();
   InitAppGlobals();
-  application =
-      options.createApp ? options.createApp() : new DrivenGame(options.width, options.height);
+  application = options.createApp ? options.createApp() : new c_MyApp();
+}
+
+void GameDriver::UseFramebuffer() {
+  fakePlatform.framebufferSize = {options.width, options.height};
+  if (!options.window) return;
+  glfwGetFramebufferSize(options.window, &fakePlatform.framebufferSize.width,
+                         &fakePlatform.framebufferSize.height);
+  fakePlatform.openGlContext = true;
+  fakePlatform.onSwap = [window = options.window] { glfwSwapBuffers(window); };
 }
 
 GameDriver::~GameDriver() {
@@ -73,7 +70,6 @@ GameDriver::~GameDriver() {
 
 void GameDriver::Start() {
   gameHost.DispatchStart();
-  g_graphicsDevice->SetHeadlessSize(options.width, options.height);
   gameHost.DispatchRender();
 }
 
@@ -169,7 +165,7 @@ float GameDriver::ToPixels(float units) const {
 }
 
 void GameDriver::Resize(int width, int height) {
-  g_graphicsDevice->SetHeadlessSize(width, height);
+  fakePlatform.framebufferSize = {width, height};
 }
 
 void GameDriver::Iconify() {

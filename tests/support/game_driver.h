@@ -10,8 +10,9 @@
 //
 // What is real: the host (a QorVindleGame over FakePlatform, whose clock moves only when the
 // driver advances it), the delegate with its device steps, the input device fed through the
-// host's dispatch, the audio engine (OpenAL Soft's null backend), the renderer (headless: no
-// OpenGL context, a size the test sets), the saved-state file and the data folder. Each driver
+// host's dispatch, the audio engine (OpenAL Soft's null backend), the renderer (recording what
+// it draws at a size the test sets, or drawing into a hidden window the test opened), the
+// saved-state file and the data folder. Each driver
 // runs in a fresh temporary working directory, removed again at the end; the generated data
 // folder (build/data) is linked in as ./data when asked for.
 //
@@ -26,10 +27,14 @@
 #include "game/my_app.h"
 #include "support/fake_platform.h"
 
+struct GLFWwindow;
+
 struct GameDriverOptions {
-  int width = 640;  // device size of the headless renderer
+  int width = 640;  // the framebuffer's size, when there is no window
   int height = 480;
   bool withData = false;  // link the generated data folder in as ./data
+  // A window whose OpenGL context is current: the game draws into it, at its size.
+  GLFWwindow* window = nullptr;
   // Creates the application object; the default creates the game.
   std::function<c_App*()> createApp = nullptr;
 };
@@ -114,6 +119,9 @@ class GameDriver {
   void WriteStateFile(const std::string& bytes) const;
 
  private:
+  // The framebuffer the renderer draws into: the window's, or one of the options' size.
+  void UseFramebuffer();
+
   GameDriverOptions options;
   std::string workDir;
   std::string previousDir;

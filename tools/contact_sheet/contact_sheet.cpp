@@ -228,7 +228,7 @@ int Run(int level, const std::string& output) {
   Ref<QorGlfwGame> host = New<QorGlfwGame>(platform);
   g_hostGame = host.Get();
   InitGraphicsGlobals();
-  Ref<gxtkGraphics> renderer = New<gxtkGraphics>();
+  Ref<gxtkGraphics> renderer = New<gxtkGraphics>(platform);
   g_graphicsDevice = renderer.Get();
 
   // The game's loading rule: every picture with centred handles and frames `level` times the
