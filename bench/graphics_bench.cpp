@@ -36,15 +36,33 @@ GLFWwindow* OpenWindow(int w, int h) {
   return window;
 }
 
-// What the renderer draws into: the window, where there is one (its driver taken to lose the
-// back buffer, so that no frame is hashed), else a recording of 640 x 480.
-void UseWindow(FakePlatform& platform, GLFWwindow* window) {
-  platform.framebufferSize = {640, 480};
-  if (!window) return;
-  glfwGetFramebufferSize(window, &platform.framebufferSize.width, &platform.framebufferSize.height);
-  platform.openGlContext = true;
-  platform.onSwap = [window] { glfwSwapBuffers(window); };
-}
+// A hidden window of the given size where `open` and a display allow, and the platform the
+// renderer draws through: the window, where there is one (its driver taken to lose the back
+// buffer, so that no frame is hashed), else a recording of 640 x 480.
+class BenchWindow {
+ public:
+  BenchWindow(int width, int height, bool open = true)
+      : window(open ? OpenWindow(width, height) : nullptr) {
+    platform.framebufferSize = {640, 480};
+    if (!window) return;
+    glfwGetFramebufferSize(window, &platform.framebufferSize.width,
+                           &platform.framebufferSize.height);
+    platform.openGlContext = true;
+    platform.onSwap = [this] { glfwSwapBuffers(window); };
+  }
+  ~BenchWindow() {
+    if (window) glfwDestroyWindow(window);
+  }
+  BenchWindow(const BenchWindow&) = delete;
+  BenchWindow& operator=(const BenchWindow&) = delete;
+
+  bool Opened() const { return window != nullptr; }
+
+  FakePlatform platform;
+
+ private:
+  GLFWwindow* window;
+};
 
 void DrawPrimitive(int kind, int i, c_Image* sprite) {
   const auto x = static_cast<float>(i % 600);
@@ -80,15 +98,13 @@ void DrawMixedFrame(gxtkGraphics& renderer, c_Image* sprite, int runLength) {
 }
 
 void MixedFrame(benchmark::State& state, bool withWindow) {
-  GLFWwindow* window = withWindow ? OpenWindow(640, 480) : nullptr;
-  if (withWindow && !window) {
+  BenchWindow bench(640, 480, withWindow);
+  if (withWindow && !bench.Opened()) {
     state.SkipWithError("no display");
     return;
   }
   InitGraphicsGlobals();
-  FakePlatform platform;
-  UseWindow(platform, window);
-  Ref<gxtkGraphics> renderer = New<gxtkGraphics>(platform);
+  Ref<gxtkGraphics> renderer = New<gxtkGraphics>(bench.platform);
   g_graphicsDevice = renderer.Get();
   Ref<c_Image> sprite = New<c_Image>();
   sprite->InitFromSurface(renderer->CreateBlankSurface(64, 16), 4, CenterHandleFlag);
@@ -103,7 +119,6 @@ void MixedFrame(benchmark::State& state, bool withWindow) {
   g_graphicsDevice = nullptr;
   InitGraphicsGlobals();
   CollectGarbage();
-  if (window) glfwDestroyWindow(window);
 }
 
 void BM_MixedFrameHeadless(benchmark::State& state) {
@@ -117,15 +132,12 @@ void BM_MixedFrameWindow(benchmark::State& state) {
 // The copy into the texture at the end of a frame and the opaque draw-back at the start of
 // the next, finished by the driver.
 void BM_KeepPreviousFrame(benchmark::State& state) {
-  GLFWwindow* window =
-      OpenWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!window) {
+  BenchWindow bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!bench.Opened()) {
     state.SkipWithError("no display");
     return;
   }
-  FakePlatform platform;
-  UseWindow(platform, window);
-  Ref<gxtkGraphics> renderer = New<gxtkGraphics>(platform);
+  Ref<gxtkGraphics> renderer = New<gxtkGraphics>(bench.platform);
   renderer->BeginFrame();
   for (auto _ : state) {
     renderer->KeepFinishedFrame();
@@ -134,20 +146,16 @@ void BM_KeepPreviousFrame(benchmark::State& state) {
   }
   renderer = nullptr;
   CollectGarbage();
-  glfwDestroyWindow(window);
 }
 
 // The same frames without the previous frame: BeginFrame's set-up and the swap alone.
 void BM_EmptyFrame(benchmark::State& state) {
-  GLFWwindow* window =
-      OpenWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!window) {
+  BenchWindow bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!bench.Opened()) {
     state.SkipWithError("no display");
     return;
   }
-  FakePlatform platform;
-  UseWindow(platform, window);
-  Ref<gxtkGraphics> renderer = New<gxtkGraphics>(platform);
+  Ref<gxtkGraphics> renderer = New<gxtkGraphics>(bench.platform);
   for (auto _ : state) {
     renderer->BeginFrame();
     renderer->EndFrame();
@@ -155,7 +163,6 @@ void BM_EmptyFrame(benchmark::State& state) {
   }
   renderer = nullptr;
   CollectGarbage();
-  glfwDestroyWindow(window);
 }
 
 }  // namespace

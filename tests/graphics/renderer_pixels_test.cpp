@@ -12,6 +12,14 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
 using Point = std::pair<int, int>;
 
+// Something drawn, and the pixels it must light and leave dark.
+struct CoverageCase {
+  const char* name;
+  std::function<void()> draw;
+  std::vector<Point> lit;
+  std::vector<Point> unlit;
+};
+
 class RendererPixels : public WindowTest {
  protected:
   void SetUp() override {
@@ -172,13 +180,7 @@ TEST_F(RendererPixels, ScissorLimitsDrawingUntilTheWholeWindowIsGiven) {
 }
 
 TEST_F(RendererPixels, TransformsPlaceShapes) {
-  struct Case {
-    const char* name;
-    std::function<void()> draw;
-    std::vector<Point> lit;
-    std::vector<Point> unlit;
-  };
-  const Case cases[] = {
+  const CoverageCase cases[] = {
       {"rotation by 90 turns (1, 0) upward",
        [] {
          TranslateRender(64, 64);
@@ -206,7 +208,7 @@ TEST_F(RendererPixels, TransformsPlaceShapes) {
        {{50, 50}, {0, 0}},
        {{2, 2}, {52, 52}}},
   };
-  for (const Case& c : cases) {
+  for (const CoverageCase& c : cases) {
     ClearRender(0, 0, 0);
     SetRenderMatrix(1, 0, 0, 1, 0, 0);
     c.draw();
@@ -216,13 +218,7 @@ TEST_F(RendererPixels, TransformsPlaceShapes) {
 
 TEST_F(RendererPixels, ShapesCoverTheirPixels) {
   const float triangle[] = {10, 10, 50, 10, 10, 50};
-  struct Case {
-    const char* name;
-    std::function<void()> draw;
-    std::vector<Point> lit;
-    std::vector<Point> unlit;
-  };
-  const Case cases[] = {
+  const CoverageCase cases[] = {
       {"point", [this] { renderer->PlotPoint(5.5f, 5.5f); }, {{5, 5}}, {{4, 5}, {6, 5}, {5, 6}}},
       {"line",
        [this] { renderer->DrawLine(0, 100.5f, 20, 100.5f); },
@@ -237,7 +233,7 @@ TEST_F(RendererPixels, ShapesCoverTheirPixels) {
        {{12, 12}, {47, 11}, {11, 47}, {25, 25}},
        {{40, 40}, {9, 30}, {30, 9}, {51, 11}}},
   };
-  for (const Case& c : cases) {
+  for (const CoverageCase& c : cases) {
     renderer->Clear(0, 0, 0);
     c.draw();
     ExpectCoverage(c.name, c.lit, c.unlit);
