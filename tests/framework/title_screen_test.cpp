@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "framework/game_data.h"
 #include "game/game_ids.h"
 #include "support/data_files.h"
 #include "support/game_driver.h"
 
 namespace {
 
-constexpr int kTable = 10;   // the top list of table 1, the one the title screen plays
-constexpr int kRecent = 40;  // its recent list
+// Table 1 is the one the title screen plays: its top list and its recent list.
+constexpr int kTitleTable = 1;
+constexpr int kTable = kTitleTable * kScoreTableRows;
+constexpr int kRecent = kRecentScoresBase + kTitleTable * kScoreTableRows;
+static_assert(kTable == 10 && kRecent == 40);
 
 std::string Repeat(const std::string& text, int count) {
   std::string repeated;

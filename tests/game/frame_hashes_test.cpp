@@ -35,17 +35,17 @@
 #include <stb_image_write.h>
 
 #include "framework/app_globals.h"
+#include "game/game_ids.h"
 #include "graphics/graphics_context.h"
+#include "host/key_code_numbers.h"
 #include "host/numeric.h"
 #include "support/game_driver.h"
 #include "support/play_session.h"
 
 namespace {
 
-constexpr int kFireKey = 32;
-constexpr int kBackKey = 27;
-constexpr int kPlayState = 10;
-constexpr int kTitleState = 1;
+constexpr int kFireKey = kKeyCodeSpace;
+constexpr int kBackKey = kKeyCodeEscape;
 
 // FNV-1a over 32-bit words: cheap enough for a full picture per frame and fixed here, since the
 // kept files depend on it.
@@ -224,7 +224,7 @@ class FrameHashes : public testing::Test {
   // One drag step per update: the pointer sweeps to and fro so the ship crosses the column.
   void PlayWithDrags(int updates) {
     game->MouseDown(Pixels(g_screenWidth / 2), Pixels(g_screenHeight * 0.75f));
-    for (int i = 0; i < updates && app->gameState == kPlayState; ++i) {
+    for (int i = 0; i < updates && app->gameState == kPlayingState; ++i) {
       const float step = std::round(6 * std::sin(static_cast<float>(dragStep++) / 25));
       pointerX += step;
       game->MouseMove(Pixels(g_screenWidth / 2) + pointerX, Pixels(g_screenHeight * 0.75f));
@@ -257,7 +257,7 @@ class FrameHashes : public testing::Test {
     ASSERT_EQ(app->creditsOpen, 0);
 
     HoldKey(*game, kFireKey);
-    ASSERT_EQ(app->gameState, kPlayState);
+    ASSERT_EQ(app->gameState, kPlayingState);
     PlayWithDrags(300);  // blur on
     FlipBlurInThePanel();
     ASSERT_EQ(app->settings[backgroundBlur], 8);
@@ -266,8 +266,8 @@ class FrameHashes : public testing::Test {
     ASSERT_EQ(app->settings[backgroundBlur], 3);
     // The next loss of energy ends the game.
     app->energy = 0;
-    for (int round = 0; round < 40 && app->gameState == kPlayState; ++round) PlayWithDrags(50);
-    ASSERT_NE(app->gameState, kPlayState) << "the game did not end";
+    for (int round = 0; round < 40 && app->gameState == kPlayingState; ++round) PlayWithDrags(50);
+    ASSERT_NE(app->gameState, kPlayingState) << "the game did not end";
     ASSERT_GT(sparksSeen, 0) << "no explosions";
     game->RunUpdates(120);  // the overlay, the tables and the title again
     ASSERT_EQ(app->gameState, kTitleState);

@@ -9,6 +9,7 @@
 
 #include "framework/app_globals.h"
 #include "game/game_ids.h"
+#include "host/key_code_numbers.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -50,10 +51,10 @@ TEST(OddSizes, AWindowWithoutPixelsTakesRandomInputDuringPlay) {
   GameDriver game({.width = 0, .height = 0, .withData = true});
   game.Start();
   game.FinishLoading();
-  game.KeyDown(32);
+  game.KeyDown(kKeyCodeSpace);
   game.RunUpdates(3);
-  game.KeyUp(32);
-  EXPECT_EQ(game.app().gameState, 10) << "a game is on";
+  game.KeyUp(kKeyCodeSpace);
+  EXPECT_EQ(game.app().gameState, kPlayingState) << "a game is on";
   std::mt19937 random(14);
   const auto coordinate = [&] {
     return std::uniform_real_distribution<float>(-3000, 3000)(random);

@@ -8,11 +8,10 @@
 #include <GLFW/glfw3.h>
 
 #include "host/glfw_platform.h"
+#include "host/key_code_numbers.h"
 #include "input/input_device.h"
 
 namespace {
-
-constexpr int kFirstJoystickCode = 256;
 
 // Pads of the test's own on port 0, in place of GLFW's joystick calls.
 class FakeJoysticks : public JoystickDevices {
@@ -46,8 +45,8 @@ class Gamepad : public testing::Test {
   std::vector<int> HeldCodes() {
     input->PollJoysticks();
     std::vector<int> held;
-    for (int code = kFirstJoystickCode; code < kFirstJoystickCode + 32; ++code) {
-      if (input->IsKeyHeld(code)) held.push_back(code - kFirstJoystickCode);
+    for (int button = 0; button < kJoystickButtons; ++button) {
+      if (input->IsKeyHeld(JoystickButtonKeyCode(0, button))) held.push_back(button);
     }
     return held;
   }
