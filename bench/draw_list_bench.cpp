@@ -13,6 +13,7 @@
 #include "host/qor_game.h"
 #include "support/allocation_counter.h"
 #include "support/fake_platform.h"
+#include "support/hidden_window.h"
 
 namespace {
 
@@ -111,20 +112,13 @@ void AppendPlayScreen(c_MyApp& app, int frame) {
 // The pieces a render needs: a host for the clock, the game and its image bank.
 struct Scene {
   explicit Scene(bool withWindow) {
-    if (withWindow && glfwInit()) {
-      glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-      window = glfwCreateWindow(640, 480, "draw list bench", nullptr, nullptr);
-      if (window) {
-        glfwMakeContextCurrent(window);
-        glfwSwapInterval(0);
-      }
+    if (withWindow) {
+      window = OpenHiddenWindow({.width = 640, .height = 480, .title = "draw list bench"});
+      if (window) glfwSwapInterval(0);
     }
     InitAppGlobals();
     app = new c_MyApp();
-    if (window) {
-      platform.openGlContext = true;
-      platform.onSwap = [this] { glfwSwapBuffers(window); };
-    }
+    if (window) DrawIntoWindow(platform, window);
     renderer = New<gxtkGraphics>(platform);
     g_graphicsDevice = renderer.Get();
     FillImageBank(*app, *renderer);

@@ -18,14 +18,15 @@
 
 #include "graphics/graphics_context.h"
 #include "host/glfw_platform.h"
+#include "host/key_code_numbers.h"
 #include "support/game_driver.h"
+#include "support/hidden_window.h"
 #include "support/play_session.h"
 
 namespace {
 
 enum Scene { kTitle, kPlayBlurOn, kPlayBlurOff, kPanel, kTitleMoving };
 
-constexpr int kBackKey = 27;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
@@ -48,25 +49,18 @@ void ReachScene(GameDriver& game, Scene scene) {
     game.RunUpdates(2);
   }
   if (scene == kPanel) {
-    HoldKey(game, kBackKey);
+    HoldKey(game, kKeyCodeEscape);
     game.RunUpdates(14);
   }
 }
 
 void BM_GameFrame(benchmark::State& state) {
-  if (!glfwInit()) {
+  GLFWwindow* window = OpenHiddenWindow(
+      {.width = kWidth, .height = kHeight, .title = "frame bench", .colourOnly = true});
+  if (!window) {
     state.SkipWithError("no display");
     return;
   }
-  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-  glfwWindowHint(GLFW_DEPTH_BITS, 0);
-  glfwWindowHint(GLFW_STENCIL_BITS, 0);
-  GLFWwindow* window = glfwCreateWindow(kWidth, kHeight, "frame bench", nullptr, nullptr);
-  if (!window) {
-    state.SkipWithError("no window");
-    return;
-  }
-  glfwMakeContextCurrent(window);
   {
     GameDriver game(
         {.withData = true, .window = window, .createApp = [] { return new c_MyApp(); }});

@@ -3,36 +3,25 @@
 // cost per frame of keeping the previous frame across the swap.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <thread>
-
 #include <GLFW/glfw3.h>
 
 #include "graphics/graphics_context.h"
 #include "graphics/image.h"
 #include "graphics/renderer.h"
 #include "support/fake_platform.h"
+#include "support/hidden_window.h"
 
 namespace {
 
 constexpr int kPrimitiveKinds = 4;
 constexpr int kPrimitives = 800;
 
-// A hidden window of the given size with its context current; null without a display.
-GLFWwindow* OpenWindow(int w, int h) {
-  // The X server drops connections while it resets after its last client left: retry.
-  bool initialised = glfwInit();
-  for (int attempt = 0; !initialised && attempt < 20; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    initialised = glfwInit();
-  }
-  if (!initialised) return nullptr;
-  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-  GLFWwindow* window = glfwCreateWindow(w, h, "graphics bench", nullptr, nullptr);
-  if (window) {
-    glfwMakeContextCurrent(window);
-    glfwSwapInterval(0);
-  }
+// A hidden window of the given size with its context current and swaps unpaced; null
+// without a display.
+GLFWwindow* OpenWindow(int width, int height) {
+  GLFWwindow* window =
+      OpenHiddenWindow({.width = width, .height = height, .title = "graphics bench"});
+  if (window) glfwSwapInterval(0);
   return window;
 }
 
@@ -44,11 +33,7 @@ class BenchWindow {
   BenchWindow(int width, int height, bool open = true)
       : window(open ? OpenWindow(width, height) : nullptr) {
     platform.framebufferSize = {640, 480};
-    if (!window) return;
-    glfwGetFramebufferSize(window, &platform.framebufferSize.width,
-                           &platform.framebufferSize.height);
-    platform.openGlContext = true;
-    platform.onSwap = [this] { glfwSwapBuffers(window); };
+    if (window) DrawIntoWindow(platform, window);
   }
   ~BenchWindow() {
     if (window) glfwDestroyWindow(window);

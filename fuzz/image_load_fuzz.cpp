@@ -2,7 +2,6 @@
 // it: the header checked against the side limit, then the decoding. A picture that comes back
 // has some area, neither side beyond the limit, 1 to 4 channels, and a buffer of all its pixels.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "host/numeric.h"

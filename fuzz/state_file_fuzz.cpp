@@ -2,7 +2,6 @@
 // of what was read: stored and read again it comes back unchanged, except that a leading U+FEFF
 // is then taken for a byte-order mark.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "scratch_host.h"

@@ -178,10 +178,11 @@ gxtkGraphics::Vertex* gxtkGraphics::StartPrimitive(int kind, gxtkSurface* surfac
   return first;
 }
 
-bool gxtkGraphics::CoversOpaquely(const Vertex& corner, const Vertex& opposite,
-                                  gxtkSurface* surface, const Area& area) const {
-  if (blendMode != 0 || packedColor >> 24 != 255) return false;
-  if (surface && !surface->opaque) return false;
+bool gxtkGraphics::WritesOpaquely(const gxtkSurface* surface) const {
+  return blendMode == 0 && packedColor >> 24 == 255 && (!surface || surface->opaque);
+}
+
+bool gxtkGraphics::CoversArea(const Vertex& corner, const Vertex& opposite, const Area& area) {
   if (area.right <= area.left || area.bottom <= area.top) return false;
   return std::min(corner.x, opposite.x) <= area.left &&
          std::max(corner.x, opposite.x) >= area.right &&
@@ -189,21 +190,25 @@ bool gxtkGraphics::CoversOpaquely(const Vertex& corner, const Vertex& opposite,
          std::max(corner.y, opposite.y) >= area.bottom;
 }
 
+bool gxtkGraphics::IsWholeWindow(const Area& area) const {
+  return area.left <= 0 && area.top <= 0 && area.right >= static_cast<float>(width) &&
+         area.bottom >= static_cast<float>(height);
+}
+
 void gxtkGraphics::DropBatchUnder(float left, float top, float right, float bottom,
                                   gxtkSurface* surface) {
+  // The cheap tests first: most quads blend and are never a cover.
+  if (!WritesOpaquely(surface)) return;
   // Only a rectangle that stays upright on screen; its corners as PutVertex places them.
   if (transformed && (matrix.b != 0 || matrix.c != 0)) return;
   Vertex corners[2];
   PutVertex(corners[0], left, top);
   PutVertex(corners[1], right, bottom);
   const Area area = DrawingArea();
-  if (!CoversOpaquely(corners[0], corners[1], surface, area)) return;
+  if (!CoversArea(corners[0], corners[1], area)) return;
   batchCount = 0;
   batchAtFullAlpha = true;
-  const bool wholeWindow = area.left <= 0 && area.top <= 0 &&
-                           area.right >= static_cast<float>(width) &&
-                           area.bottom >= static_cast<float>(height);
-  if (wholeWindow) DropRecordUnderCover();
+  if (IsWholeWindow(area)) DropRecordUnderCover();
 }
 
 int gxtkGraphics::PlotPoint(float x, float y) {

@@ -186,10 +186,13 @@ class gxtkGraphics : public Object {
   void DropBatchUnder(float left, float top, float right, float bottom, gxtkSurface* surface);
   // The batch can be drawn without blending (rule 10 above).
   bool DrawsOpaque() const;
-  // Whether a quad of these transformed corners, in the current colour and blend mode and of
-  // this surface, writes every pixel of `area` without reading it.
-  bool CoversOpaquely(const Vertex& corner, const Vertex& opposite, gxtkSurface* surface,
-                      const Area& area) const;
+  // Whether a quad in the current colour and blend mode and of this surface writes every
+  // pixel it covers without reading it.
+  bool WritesOpaquely(const gxtkSurface* surface) const;
+  // Whether the rectangle between these transformed corners covers all of `area`.
+  static bool CoversArea(const Vertex& corner, const Vertex& opposite, const Area& area);
+  // Whether `area` is the whole window.
+  bool IsWholeWindow(const Area& area) const;
   // The frame record (renderer_record.cpp).
   void RecordBatch(int count, bool unblended);
   void RecordClear(float r, float g, float b);
@@ -200,11 +203,12 @@ class gxtkGraphics : public Object {
   void ReserveRecord();
   // Draws what is recorded, in order, then empties the record.
   void DrawRecord();
+  // Draws what is recorded, in order, and leaves the record as it is.
+  void DrawRecordedOps();
+  void ClearRecord();
   void DrawRecordedBatch(const RecordedOp& op, gxtkSurface* surface);
   // The same in the middle of a frame, for what must see the drawing so far.
   void DrawRecordNow();
-  // Points the client arrays at these vertices.
-  void PointArraysAt(const Vertex* first);
   // At the end of the frame: whether the frame repeats the last one (rule 14 above).
   bool RepeatsLastFrame() const;
   // Draws the recorded frame, or nothing if it repeats the last one, and keeps its record.
@@ -229,7 +233,8 @@ class gxtkGraphics : public Object {
   Area DrawingArea() const;
   // The pixels the first `count` primitives of the batch cover.
   double BatchCoverage(int count) const;
-  double ClearedArea() const;
+  // The pixels a clear of `area` covers.
+  static double ClearedArea(const Area& area);
   // The frame statistics file (PARVOLT_FRAME_STATS), one line per frame.
   void OpenFrameStats();
   void StartFrameStats();

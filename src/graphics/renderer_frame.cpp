@@ -31,11 +31,7 @@ void gxtkGraphics::SetUpFrameState() {
   device->SetUpFrame(width, height);
   appliedBlendFunction = GraphicsDevice::kPremultipliedBlend;
   appliedScissored = false;
-  PointArraysAt(vertices);
-}
-
-void gxtkGraphics::PointArraysAt(const Vertex* first) {
-  device->PointArraysAt(first);
+  device->PointArraysAt(vertices);
 }
 
 int gxtkGraphics::EndFrame() {

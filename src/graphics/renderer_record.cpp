@@ -75,10 +75,7 @@ void gxtkGraphics::RecordBatch(int count, bool unblended) {
 void gxtkGraphics::RecordClear(float r, float g, float b) {
   const Area area = DrawingArea();
   // A clear writes every pixel of its area whatever was there.
-  if (area.left <= 0 && area.top <= 0 && area.right >= static_cast<float>(width) &&
-      area.bottom >= static_cast<float>(height)) {
-    DropRecordUnderCover();
-  }
+  if (IsWholeWindow(area)) DropRecordUnderCover();
   RecordedOp op;
   op.type = RecordedOp::kClear;
   op.scissored = scissorOn;
@@ -86,16 +83,20 @@ void gxtkGraphics::RecordClear(float r, float g, float b) {
   op.clearColour[0] = r;
   op.clearColour[1] = g;
   op.clearColour[2] = b;
-  op.coverage = ClearedArea();
+  op.coverage = ClearedArea(area);
   recordedOps.push_back(op);
   recordedSurfaces.emplace_back(nullptr);
 }
 
 void gxtkGraphics::DropRecordUnderCover() {
+  ClearRecord();
+  frameDescribed = true;
+}
+
+void gxtkGraphics::ClearRecord() {
   recordedOps.clear();
   recordedSurfaces.clear();
   recordedVertices.clear();
-  frameDescribed = true;
 }
 
 void gxtkGraphics::ApplyBlendFunction(int function) {
@@ -118,6 +119,11 @@ void gxtkGraphics::ApplyScissor(bool on, const int box[4]) {
 
 void gxtkGraphics::DrawRecord() {
   if (recordedOps.empty()) return;
+  DrawRecordedOps();
+  ClearRecord();
+}
+
+void gxtkGraphics::DrawRecordedOps() {
   for (std::size_t i = 0; i < recordedOps.size(); ++i) {
     const RecordedOp& op = recordedOps[i];
     ApplyScissor(op.scissored, op.scissorBox);
@@ -129,15 +135,12 @@ void gxtkGraphics::DrawRecord() {
     ++issuedDraws;
     filledPixels += op.coverage;
   }
-  PointArraysAt(vertices);
-  recordedOps.clear();
-  recordedSurfaces.clear();
-  recordedVertices.clear();
+  device->PointArraysAt(vertices);
 }
 
 void gxtkGraphics::DrawRecordedBatch(const RecordedOp& op, gxtkSurface* surface) {
   ApplyBlendFunction(op.blendFunction);
-  PointArraysAt(&recordedVertices[static_cast<std::size_t>(op.firstVertex)]);
+  device->PointArraysAt(&recordedVertices[static_cast<std::size_t>(op.firstVertex)]);
   if (surface) {
     device->EnableTexturing(true);
     device->BindTexture(surface->texture);
@@ -192,18 +195,17 @@ void gxtkGraphics::FinishRecord() {
   if (RepeatsLastFrame()) {
     frameRepeated = true;
     ++repeatedFrames;
-    recordedOps.clear();
-    recordedSurfaces.clear();
-    recordedVertices.clear();
+    ClearRecord();
     return;
   }
   frameRepeated = false;
   const bool described = frameDescribed;
+  if (!recordedOps.empty()) DrawRecordedOps();
   if (described) {
     // The record, drawn, is what the back buffer will hold: keep it for the next frame.
-    lastOps = recordedOps;
-    lastVertices = recordedVertices;
+    lastOps.swap(recordedOps);
+    lastVertices.swap(recordedVertices);
   }
-  DrawRecord();
+  ClearRecord();
   lastFrameDescribed = described;
 }

@@ -159,8 +159,7 @@ double gxtkGraphics::BatchCoverage(int count) const {
   return covered;
 }
 
-double gxtkGraphics::ClearedArea() const {
-  const Area area = DrawingArea();
+double gxtkGraphics::ClearedArea(const Area& area) {
   return ClippedRectArea(area.left, area.top, area.right, area.bottom, area);
 }
 

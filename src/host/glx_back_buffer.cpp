@@ -1,30 +1,19 @@
 // What the GLX driver says about the back buffer after a swap: the swap method of the window's
 // frame-buffer configuration (fixed, so asked once) and the age of the back buffer (asked each
 // time). Kept apart from the rest of the platform because the GLX headers bring in Xlib's
-// macros.
-#include <cstring>
-
+// macros. The extensions are looked up by GLFW, which needs the context current, as it is
+// whenever the driver is asked anything here.
 #include "host/glfw_platform.h"
 
 #include <GL/glx.h>
 #include <GL/glxext.h>
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
 
 namespace {
 
-bool HasExtension(Display* display, const char* name) {
-  const char* list = glXQueryExtensionsString(display, DefaultScreen(display));
-  if (!list) return false;
-  const std::size_t length = std::strlen(name);
-  for (const char* at = std::strstr(list, name); at; at = std::strstr(at + 1, name)) {
-    const bool starts = at == list || at[-1] == ' ';
-    const bool ends = at[length] == ' ' || at[length] == '\0';
-    if (starts && ends) return true;
-  }
-  return false;
-}
-
 BackBufferAfterSwap SwapMethod(Display* display, GLXDrawable drawable) {
-  if (!HasExtension(display, "GLX_OML_swap_method")) return BackBufferAfterSwap::kUnknown;
+  if (!glfwExtensionSupported("GLX_OML_swap_method")) return BackBufferAfterSwap::kUnknown;
   unsigned int id = 0;
   glXQueryDrawable(display, drawable, GLX_FBCONFIG_ID, &id);
   const int wanted[] = {GLX_FBCONFIG_ID, static_cast<int>(id), None};
@@ -46,7 +35,7 @@ BackBufferAfterSwap GlfwPlatform::QueryBackBufferAfterSwap() {
   if (!display || !drawable) return BackBufferAfterSwap::kUnknown;
   static const BackBufferAfterSwap byMethod = SwapMethod(display, drawable);
   if (byMethod != BackBufferAfterSwap::kUnknown) return byMethod;
-  static const bool hasAge = HasExtension(display, "GLX_EXT_buffer_age");
+  static const bool hasAge = glfwExtensionSupported("GLX_EXT_buffer_age") == GLFW_TRUE;
   if (!hasAge) return BackBufferAfterSwap::kUnknown;
   unsigned int age = 0;
   glXQueryDrawable(display, drawable, GLX_BACK_BUFFER_AGE_EXT, &age);

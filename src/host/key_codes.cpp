@@ -51,8 +51,6 @@ constexpr KeyMapping kKeyMappings[] = {
     {GLFW_KEY_END, kKeyCodeEnd},
 };
 
-// F1 to F12 are consecutive in both numberings.
-constexpr int kFirstFunctionKeyCode = 112;
 constexpr unsigned char kLastAsciiCharacter = 126;
 
 // The code of a key by its place on a US keyboard.
@@ -61,7 +59,8 @@ int PlaceKeyCode(int glfwKey) {
   if (glfwKey >= GLFW_KEY_0 && glfwKey <= GLFW_KEY_9) return glfwKey;
   if (glfwKey >= GLFW_KEY_A && glfwKey <= GLFW_KEY_Z) return glfwKey;
   if (glfwKey >= GLFW_KEY_F1 && glfwKey <= GLFW_KEY_F12) {
-    return kFirstFunctionKeyCode + (glfwKey - GLFW_KEY_F1);
+    // F1 to F12 are consecutive in both numberings.
+    return kKeyCodeF1 + (glfwKey - GLFW_KEY_F1);
   }
   for (const KeyMapping& mapping : kKeyMappings) {
     if (mapping.glfwKey == glfwKey) return mapping.code;

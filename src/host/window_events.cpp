@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kMaxJoystickAxes = 6;
-constexpr int kMaxJoystickButtons = kJoystickButtons;
 // Left, right and middle; other buttons produce no event.
 constexpr int kMouseButtonCount = 3;
 // Characters reach the application as UTF-16 code units: one beyond the first 65536 as a
@@ -40,7 +39,7 @@ constexpr int kGamepadButtonOrder[] = {
     GLFW_GAMEPAD_BUTTON_GUIDE,
 };
 static_assert(std::size(kGamepadButtonOrder) == GLFW_GAMEPAD_BUTTON_LAST + 1);
-static_assert(std::size(kGamepadButtonOrder) <= kMaxJoystickButtons);
+static_assert(std::size(kGamepadButtonOrder) <= kJoystickButtons);
 
 struct Point {
   float x;
@@ -120,7 +119,7 @@ void ArrangeJoystickReadings(const float* axes, int axisCount, const unsigned ch
   ys[1] = p[4];
   zs[0] = p[2];
   zs[1] = p[5];
-  buttonCount = std::clamp(buttonCount, 0, kMaxJoystickButtons);
+  buttonCount = std::clamp(buttonCount, 0, kJoystickButtons);
   for (int i = 0; i < buttonCount; ++i) pressed[i] = buttons[i] == GLFW_PRESS;
 }
 

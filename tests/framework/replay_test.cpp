@@ -14,6 +14,7 @@
 #include "host/numeric.h"
 #include "support/data_files.h"
 #include "support/game_driver.h"
+#include "support/hidden_window.h"
 
 namespace {
 
@@ -45,12 +46,9 @@ class ReadBackGame : public c_MyApp {
 class Replay : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(glfwInit()) << "no display";
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     // 1280 x 720 pixels: two pixels per game unit.
-    window = glfwCreateWindow(1280, 720, "replay test", nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-    glfwMakeContextCurrent(window);
+    window = OpenHiddenWindow({.width = 1280, .height = 720, .title = "replay test"});
+    ASSERT_NE(window, nullptr) << "no display";
     game = std::make_unique<GameDriver>(GameDriverOptions{
         .window = window, .createApp = [this] { return app = new ReadBackGame(); }});
     game->Start();

@@ -40,6 +40,7 @@
 #include "host/key_code_numbers.h"
 #include "host/numeric.h"
 #include "support/game_driver.h"
+#include "support/hidden_window.h"
 #include "support/play_session.h"
 
 namespace {
@@ -120,7 +121,7 @@ class HashingGame : public c_MyApp {
     const int width = g_graphicsDevice->BackbufferWidth();
     const int height = g_graphicsDevice->BackbufferHeight();
     const std::size_t rowLength = ToSize(width);
-    std::vector<int> rows(rowLength * ToSize(height));
+    rows.resize(rowLength * ToSize(height));
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
     pixels.resize(rows.size());
     for (int y = 0; y < height; ++y) {
@@ -138,6 +139,7 @@ class HashingGame : public c_MyApp {
   }
 
   int framesRendered = 0;
+  std::vector<int> rows;  // the read-back, bottom row first; kept to spare a frame's allocation
 };
 
 std::string RendererName() {
@@ -201,14 +203,9 @@ class FrameHashes : public testing::Test {
     const std::string folder = std::string(PARVOLT_SOURCE_DIR) + "/tests/game/frame_hashes/";
     pixelsFile = folder + name + "-pixels.txt";
     listsFile = folder + name + "-draw-lists.txt";
-    ASSERT_TRUE(glfwInit()) << "no display";
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    // The game's own framebuffer: colour only.
-    glfwWindowHint(GLFW_DEPTH_BITS, 0);
-    glfwWindowHint(GLFW_STENCIL_BITS, 0);
-    window = glfwCreateWindow(width, height, "frame hashes", nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-    glfwMakeContextCurrent(window);
+    window = OpenHiddenWindow(
+        {.width = width, .height = height, .title = "frame hashes", .colourOnly = true});
+    ASSERT_NE(window, nullptr) << "no display";
     game = std::make_unique<GameDriver>(
         GameDriverOptions{.withData = true, .window = window, .createApp = [this] {
                             return app = new HashingGame();

@@ -6,13 +6,9 @@
 // there.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/file_contents.h"
@@ -30,8 +26,7 @@ struct Colour {
 // A working folder with the generated data, and the game started in it on a display.
 class GameRun : public GameOnDisplay {
  public:
-  GameRun(const VirtualDisplay& screen, const std::string& folder)
-      : GameOnDisplay(screen, folder) {}
+  using GameOnDisplay::GameOnDisplay;
 
   void MoveTo(int x, int y) const {
     Xdo("mousemove --window " + Window() + " " + std::to_string(x) + " " + std::to_string(y));
@@ -129,20 +124,10 @@ std::string SettledTablePixels(const GameRun& run) {
 
 class GameSystem : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/parvolt-play-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    std::filesystem::create_directory_symlink(std::string(PARVOLT_BINARY_DIR) + "/data",
-                                              folder + "/data");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  std::string StateFile() const { return folder + "/.vindlestate"; }
+  void SetUp() override { ASSERT_TRUE(std::filesystem::exists(folder.Path() / "data")); }
+  std::string StateFile() const { return (folder.Path() / ".vindlestate").string(); }
 
-  std::string folder;
+  GameFolder folder;
 };
 
 }  // namespace
@@ -152,7 +137,7 @@ TEST_F(GameSystem, AWholeGameEndsInBothTablesIsSavedAndLoadsAgain) {
   ASSERT_TRUE(display.Ready());
   std::string tablesAfterGame;
   {
-    GameRun run(display, folder);
+    GameRun run(display, folder.Path());
     ASSERT_TRUE(run.HasWindow()) << run.Program().Err();
     const std::string freshTables = SettledTablePixels(run);
     run.HoldKey("space");
@@ -191,7 +176,7 @@ TEST_F(GameSystem, AWholeGameEndsInBothTablesIsSavedAndLoadsAgain) {
     display.RequestClose(run.Window());
     EXPECT_EQ(run.Program().WaitExit(5), 0);
   }
-  GameRun again(display, folder);
+  GameRun again(display, folder.Path());
   ASSERT_TRUE(again.HasWindow());
   // Every block of the file passed its checksum.
   const std::string out = again.Program().Out();
@@ -214,7 +199,7 @@ TEST_F(GameSystem, AWholeGameEndsInBothTablesIsSavedAndLoadsAgain) {
 TEST_F(GameSystem, AnIconifyDuringPlayOpensThePanelFullyAtOnce) {
   VirtualDisplay display(VirtualDisplay::kWithWindowManager);
   ASSERT_TRUE(display.Ready());
-  GameRun run(display, folder);
+  GameRun run(display, folder.Path());
   ASSERT_TRUE(run.HasWindow());
   run.HoldKey("space");
   Pause(0.5);
@@ -239,7 +224,7 @@ TEST_F(GameSystem, AnIconifyDuringPlayOpensThePanelFullyAtOnce) {
 TEST_F(GameSystem, TheCloseButtonDuringPlayEndsWithStatusZeroAndSavesNothing) {
   VirtualDisplay display;
   ASSERT_TRUE(display.Ready());
-  GameRun run(display, folder);
+  GameRun run(display, folder.Path());
   ASSERT_TRUE(run.HasWindow());
   run.HoldKey("space");
   run.SweepDrag(1);

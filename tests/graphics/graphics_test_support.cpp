@@ -9,6 +9,8 @@
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
 
+#include "support/hidden_window.h"
+
 Picture::Picture(int w, int h, int pixelChannels, std::initializer_list<int> fill)
     : width(w), height(h), channels(pixelChannels) {
   bytes.resize(ToSize(w) * ToSize(h) * ToSize(pixelChannels));
@@ -47,7 +49,6 @@ PixelSize GraphicsTestPlatform::FramebufferSize() {
 }
 
 void GraphicsTestPlatform::SwapBuffers() {
-  ++swaps;
   if (window) glfwSwapBuffers(window);
 }
 
@@ -66,18 +67,9 @@ void GraphicsTest::SetUp() {
     glfwSetErrorCallback([](int code, const char* description) {
       std::fprintf(stderr, "GLFW error 0x%X: %s\n", code, description);
     });
-    // The X server resets whenever its last client leaves, and closes connections that
-    // arrive meanwhile; with test processes coming and going, a first attempt can meet that.
-    bool initialised = glfwInit();
-    for (int attempt = 0; !initialised && attempt < 20; ++attempt) {
-      usleep(50000);
-      initialised = glfwInit();
-    }
-    ASSERT_TRUE(initialised) << "no display";
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    window = glfwCreateWindow(windowWidth, windowHeight, "graphics test", nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-    glfwMakeContextCurrent(window);
+    window =
+        OpenHiddenWindow({.width = windowWidth, .height = windowHeight, .title = "graphics test"});
+    ASSERT_NE(window, nullptr) << "no display";
     platform.window = window;
   }
   renderer = New<gxtkGraphics>(platform);

@@ -8,16 +8,15 @@
 #include <GLFW/glfw3.h>
 
 #include "host/glfw_platform.h"
+#include "support/hidden_window.h"
 
 namespace {
 
 class GlxBackBuffer : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(glfwInit()) << "no display";
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    window = glfwCreateWindow(64, 48, "back buffer", nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
+    window = OpenHiddenWindow({.width = 64, .height = 48, .title = "back buffer"});
+    ASSERT_NE(window, nullptr) << "no display";
   }
   void TearDown() override {
     if (window) glfwDestroyWindow(window);

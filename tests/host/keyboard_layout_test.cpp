@@ -3,12 +3,9 @@
 // arrive, and the real game starts and steers its menus with the keys as they are labelled.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <sstream>
-#include <thread>
 
 #include "support/file_contents.h"
 #include "support/game_on_display.h"
@@ -76,11 +73,7 @@ TEST(KeyboardLayout, FrenchKeysGiveTheCodesOfTheirLabels) {
 // The real game in a fresh working directory with the generated data.
 class LabelledGame : public GameOnDisplay {
  public:
-  explicit LabelledGame(const VirtualDisplay& screen) : GameOnDisplay(screen, LinkedDataFolder()) {}
-  ~LabelledGame() {
-    Stop();
-    std::filesystem::remove_all(Folder());
-  }
+  using GameOnDisplay::GameOnDisplay;
 
   // The right-hand part of the window, where the title screen shows its tables, once two
   // pictures in a row agree.
@@ -110,21 +103,13 @@ class LabelledGame : public GameOnDisplay {
   std::string TablePixels() const {
     return Display().Run("import -window " + Window() + " -crop 140x360+500+40 -depth 8 rgb:-");
   }
-
-  // A fresh folder holding a link to the generated data.
-  static std::filesystem::path LinkedDataFolder() {
-    char pattern[] = "/tmp/parvolt-layout-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
-    std::filesystem::create_directory_symlink(std::string(PARVOLT_BINARY_DIR) + "/data",
-                                              folder / "data");
-    return folder;
-  }
 };
 
 TEST(KeyboardLayout, OnAGermanKeyboardTheKeyLabelledZStartsAGameAndYDoesNot) {
   const auto display = DisplayWithLayout("de");
   ASSERT_TRUE(display->Ready());
-  LabelledGame game(*display);
+  GameFolder folder;
+  LabelledGame game(*display, folder.Path());
   ASSERT_TRUE(game.HasWindow());
   const std::string title = game.SettledTablePixels();
   game.HoldKey("y");
@@ -138,7 +123,8 @@ TEST(KeyboardLayout, OnAGermanKeyboardTheKeyLabelledZStartsAGameAndYDoesNot) {
 TEST(KeyboardLayout, OnAFrenchKeyboardTheKeyLabelledAMovesLeftInTheSettingsPanel) {
   const auto display = DisplayWithLayout("fr");
   ASSERT_TRUE(display->Ready());
-  LabelledGame game(*display);
+  GameFolder folder;
+  LabelledGame game(*display, folder.Path());
   ASSERT_TRUE(game.HasWindow());
   game.SettledTablePixels();
   game.HoldKey("space");

@@ -52,7 +52,6 @@ class FakePlatform : public HostPlatform {
   // says so, and presents that window's frames in `onSwap`. Without it a renderer records.
   bool openGlContext = false;
   std::function<void()> onSwap;
-  int swaps = 0;
 
   // What ReadJoystick reports for port 0; other ports are absent.
   bool joystickPresent = false;
@@ -118,7 +117,6 @@ class FakePlatform : public HostPlatform {
   PixelSize FramebufferSize() override { return framebufferSize; }
   bool HasOpenGlContext() override { return openGlContext; }
   void SwapBuffers() override {
-    ++swaps;
     if (onSwap) onSwap();
   }
   BackBufferAfterSwap QueryBackBufferAfterSwap() override { return backBufferAfterSwap; }

@@ -17,6 +17,7 @@
 #include "framework/draw_list.h"
 #include "graphics/graphics_context.h"
 #include "support/file_contents.h"
+#include "support/hidden_window.h"
 
 namespace {
 
@@ -53,11 +54,7 @@ GameDriver::GameDriver(GameDriverOptions driverOptions)
 
 void GameDriver::UseFramebuffer() {
   fakePlatform.framebufferSize = {options.width, options.height};
-  if (!options.window) return;
-  glfwGetFramebufferSize(options.window, &fakePlatform.framebufferSize.width,
-                         &fakePlatform.framebufferSize.height);
-  fakePlatform.openGlContext = true;
-  fakePlatform.onSwap = [window = options.window] { glfwSwapBuffers(window); };
+  if (options.window) DrawIntoWindow(fakePlatform, options.window);
 }
 
 GameDriver::~GameDriver() {

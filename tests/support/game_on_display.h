@@ -1,7 +1,8 @@
 // The real game started in a folder on a virtual display, as a player starts it, for the tests
 // that play it through its window:
 //
-//   GameOnDisplay game(display, folder);   // folder holds `data`, or a link to it
+//   GameFolder folder;                      // before the game, so that the game ends first
+//   GameOnDisplay game(display, folder.Path());
 //   if (game.HasWindow()) game.HoldKey("z");
 #pragma once
 
@@ -13,20 +14,30 @@
 #include <vector>
 
 #include "support/process.h"
+#include "support/temp_folder.h"
 #include "support/x_display.h"
 
 inline void Pause(double seconds) {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// A fresh folder with a link to the generated data, removed at the end.
+class GameFolder : public TempFolder {
+ public:
+  GameFolder() {
+    std::filesystem::create_directory_symlink(std::string(PARVOLT_BINARY_DIR) + "/data",
+                                              path / "data");
+  }
+};
+
 class GameOnDisplay {
  public:
   // Starts the game with `folderOfTheGame` as its working folder and waits for its window, then for
   // its loading and the title's slide-in.
   GameOnDisplay(const VirtualDisplay& screen, const std::filesystem::path& folderOfTheGame)
-      : display(screen), workingFolder(folderOfTheGame) {
+      : display(screen) {
     const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(workingFolder);
+    std::filesystem::current_path(folderOfTheGame);
     game = std::make_unique<ChildProgram>(
         std::vector<std::string>{PARVOLT_GAME},
         std::vector<std::string>{display.Environment(), "ALSOFT_DRIVERS=null"});
@@ -39,7 +50,6 @@ class GameOnDisplay {
   ChildProgram& Program() { return *game; }
   const std::string& Window() const { return window; }
   const VirtualDisplay& Display() const { return display; }
-  const std::filesystem::path& Folder() const { return workingFolder; }
 
   // A key held across a few updates, as the menus need.
   void HoldKey(const std::string& key) const {
@@ -49,12 +59,8 @@ class GameOnDisplay {
     Pause(0.1);
   }
 
-  // Ends the game (killing it if it still runs) before its folder goes.
-  void Stop() { game.reset(); }
-
  private:
   const VirtualDisplay& display;
-  std::filesystem::path workingFolder;
   std::unique_ptr<ChildProgram> game;
   std::string window;
 };
