@@ -24,20 +24,10 @@ else()
   message(STATUS "clang-format not found: no format and format-check targets")
 endif()
 
-# The folders of src/ the tidy target checks: all of them.
-set(PARVOLT_TIDY_FOLDERS audio framework game graphics host input)
-
 find_program(PARVOLT_CLANG_TIDY NAMES clang-tidy clang-tidy-14)
 if(PARVOLT_CLANG_TIDY)
-  set(tidy_sources "")
-  set(tidy_headers "")
-  foreach(folder ${PARVOLT_TIDY_FOLDERS})
-    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
-    list(APPEND tidy_sources ${folder_sources})
-  endforeach()
-  list(APPEND tidy_sources ${PROJECT_SOURCE_DIR}/src/main.cpp)
-  list(JOIN PARVOLT_TIDY_FOLDERS "|" folder_alternatives)
-  set(header_filter "^${PROJECT_SOURCE_DIR}/src/(${folder_alternatives})/")
+  file(GLOB_RECURSE tidy_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
+  set(header_filter "^${PROJECT_SOURCE_DIR}/src/")
   file(GLOB_RECURSE src_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h)
 
   # One check per source file, each leaving a stamp: the build runs them in parallel and checks

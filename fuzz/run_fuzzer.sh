@@ -20,6 +20,8 @@ mkdir -p "$corpus"
 corpus=$(realpath "$corpus")
 max_len=4096
 options=()
+# A new install's settings string, a seed of the state-file and game-data targets.
+settings='0|4|3|0|0|1|0|0|0|0|64|64|10|0|0|0|0|0|0|0|0|0|0|0|0|1479|'
 
 case $(basename "$binary") in
   wav_reader_fuzz)
@@ -65,7 +67,7 @@ case $(basename "$binary") in
     # prints "Invalid UTF-8!" on standard output.
     max_len=10000
     options+=(-close_fd_mask=1)
-    printf '0|4|3|0|0|1|0|0|0|0|64|64|10|0|0|0|0|0|0|0|0|0|0|0|0|1479|' > "$corpus/seed-settings"
+    printf '%s' "$settings" > "$corpus/seed-settings"
     printf '\xef\xbb\xbfScore \xc3\xa9|' > "$corpus/seed-utf8-mark"
     printf '\xfe\xff\x00A\xd8\x3d' > "$corpus/seed-utf16be"
     printf '\xff\xfeA\x00\x7c\x00' > "$corpus/seed-utf16le"
@@ -76,7 +78,6 @@ case $(basename "$binary") in
     # A new install's string, and one with badge 31 and a score in each table. The load
     # messages go to standard output.
     options+=(-close_fd_mask=1)
-    settings='0|4|3|0|0|1|0|0|0|0|64|64|10|0|0|0|0|0|0|0|0|0|0|0|0|1479|'
     printf '%s' "$settings" > "$corpus/seed-settings"
     zeros() { for ((i = 0; i < $1; ++i)); do printf '0|'; done; }
     { printf '%s' "$settings"; zeros 72; } > "$corpus/seed-new-install"
